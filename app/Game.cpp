@@ -1,0 +1,155 @@
+#include "app/Game.h"
+
+#include <cstdio>
+#include <iomanip>
+#include <sstream>
+
+#include "core/GameTypes.h"
+#include "engine/Log.h"
+#include "engine/store/DataDir.h"
+#include "engine/store/PreferenceStore.h"
+
+namespace {
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+}
+
+Game::Game(GameOptions options) : options_(std::move(options)) {}
+
+Game::~Game() {
+    world_.reset(); // objects go before the platform and the store they may use
+    platform_.reset();
+}
+
+bool Game::wantsPictures() const {
+    return !options_.screenshot.empty() || !options_.screenshotDir.empty();
+}
+
+bool Game::init(std::string& error) {
+    std::filesystem::path dataDir =
+        options_.dataDir.empty() ? engine::defaultDataDir() : options_.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        error = "cannot create the data folder " + dataDir.string() + ": " + ec.message();
+        return false;
+    }
+    engine::log::setFile(dataDir / "trufflo.log");
+
+    if (!options_.replay.empty()) {
+        replay_ = engine::Replay::load(options_.replay, error);
+        if (!replay_)
+            return false;
+    }
+
+    store_ = engine::PreferenceStore::open(dataDir / engine::kSaveFileName);
+    registerGameTypes(registry_);
+    world_ = std::make_unique<engine::World>(registry_, options_.seed);
+    world_->setPreferences(store_.get());
+    world_->screen() = {options_.width, options_.height};
+    world_->resources().addRoot(std::filesystem::path(TRUFFLO_DATA_DIR) / "resources");
+    world_->resources().addRoot(std::filesystem::path(TRUFFLO_GENERATED_DIR) / "resources");
+    if (!world_->scenes().loadFile(std::filesystem::path(TRUFFLO_DATA_DIR) / "build.json")) {
+        error = "the build list " + std::string(TRUFFLO_DATA_DIR) + "/build.json cannot be read";
+        return false;
+    }
+
+    GameSetup setup;
+    setup.headless = options_.headless;
+    setup.pictures = !options_.headless || wantsPictures();
+    setup.width = options_.width;
+    setup.height = options_.height;
+    platform_ = installGameSystems(*world_, setup);
+    if (!platform_)
+        platform_ = std::make_unique<engine::NullPlatform>();
+    world_->renderEnabled = setup.pictures;
+
+    std::string start = options_.scene;
+    if (start.empty()) {
+        int index = options_.index >= 0 ? options_.index : 0;
+        const std::string* name = world_->scenes().nameAt(index);
+        if (!name) {
+            error = "build index " + std::to_string(index) + " is not in the build list (0.." +
+                    std::to_string(world_->scenes().count() - 1) + ")";
+            return false;
+        }
+        start = *name;
+    }
+    if (!world_->scenes().exists(start)) {
+        error = "no scene '" + start + "' (looked for " + world_->scenes().fileFor(start).string() +
+                ")";
+        return false;
+    }
+    if (!world_->loadSceneNow(start)) {
+        error = "scene '" + start + "' could not be loaded";
+        return false;
+    }
+    return true;
+}
+
+void Game::frame(float dt) {
+    engine::World& w = *world_;
+    uint64_t index = w.time().frameCount;
+    w.input().beginFrame();
+    platform_->pumpEvents(w);
+    if (replay_)
+        replay_->apply(w, index);
+    if (!options_.record.empty())
+        recorder_.capture(w, index);
+    w.frame(dt);
+    platform_->present(w);
+    if (options_.screenshotEvery > 0 &&
+        index % static_cast<uint64_t>(options_.screenshotEvery) == 0) {
+        std::ostringstream name;
+        name << "frame_" << std::setw(6) << std::setfill('0') << index << ".png";
+        std::filesystem::create_directories(options_.screenshotDir);
+        platform_->saveScreenshot(w, options_.screenshotDir / name.str());
+    }
+}
+
+int Game::run() {
+    engine::World& w = *world_;
+    int64_t frames = options_.frames;
+    if (frames < 0 && options_.headless)
+        frames = replay_ ? static_cast<int64_t>(replay_->lastFrame()) + 120 : 600;
+
+    bool quit = false;
+    if (options_.headless) {
+        for (int64_t i = 0; i < frames; ++i)
+            frame(kHeadlessFrame);
+    } else {
+        double last = platform_->now();
+        for (int64_t i = 0; (frames < 0 || i < frames) && !quit; ++i) {
+            double now = platform_->now();
+            float dt = static_cast<float>(now - last);
+            last = now;
+            w.input().beginFrame();
+            if (!platform_->pumpEvents(w)) {
+                quit = true;
+                break;
+            }
+            uint64_t index = w.time().frameCount;
+            if (replay_)
+                replay_->apply(w, index);
+            if (!options_.record.empty())
+                recorder_.capture(w, index);
+            w.frame(dt);
+            platform_->present(w);
+        }
+    }
+
+    int code = 0;
+    if (!options_.screenshot.empty() && !platform_->saveScreenshot(w, options_.screenshot))
+        code = 1;
+    if (!options_.record.empty() && !recorder_.replay().save(options_.record)) {
+        engine::log::error("cannot write the recording " + options_.record.string());
+        code = 1;
+    }
+    char summary[256];
+    std::snprintf(summary, sizeof summary,
+                  "trufflo: %llu frames, %.2f s game time, scene '%s' (index %d), %zu objects",
+                  static_cast<unsigned long long>(w.time().frameCount), w.time().time,
+                  w.activeSceneName().c_str(), w.activeSceneIndex(), w.objects().size());
+    std::printf("%s\n", summary);
+    engine::log::info(summary);
+    return code;
+}

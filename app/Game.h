@@ -1,0 +1,60 @@
+#pragma once
+// The game process: registry, world, save file and platform, and the loop that runs them.
+// The window and headless modes share it.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/input/Replay.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+class PreferenceStore;
+}
+
+struct GameOptions {
+    bool headless = false;
+    int64_t frames = -1; // -1: until the window closes
+    std::string scene;   // start scene by name ...
+    int index = -1;      // ... or by build index (neither: build index 0)
+    uint64_t seed = 1;
+    std::filesystem::path dataDir; // empty: the user's data folder
+    std::filesystem::path replay;
+    std::filesystem::path record;
+    std::filesystem::path screenshot;    // after the last frame
+    std::filesystem::path screenshotDir; // every screenshotEvery frames
+    int screenshotEvery = 0;
+    int width = 1280;
+    int height = 720;
+};
+
+class Game {
+public:
+    explicit Game(GameOptions options);
+    ~Game();
+
+    // Opens everything; false (with a message in `error`) on a bad option or file.
+    bool init(std::string& error);
+    // Runs the loop; returns the process exit code.
+    int run();
+
+    engine::World& world() { return *world_; }
+    engine::PreferenceStore& store() { return *store_; }
+
+private:
+    bool wantsPictures() const;
+    void frame(float dt);
+
+    GameOptions options_;
+    engine::Registry registry_;
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::PreferenceStore> store_;
+    std::unique_ptr<engine::Platform> platform_;
+    std::optional<engine::Replay> replay_;
+    engine::ReplayRecorder recorder_;
+};

@@ -1,0 +1,127 @@
+#pragma once
+// A named, tagged node of a scene: a Transform and an ordered list of components.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+
+class World;
+
+class GameObject : public Object {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+
+    World& world() const { return world_; }
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    GameObject* parent() const;
+
+    // Active flags: activeSelf is this object's own, activeInHierarchy includes its parents.
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    // Adds a component built here; it wakes at once when the object is active.
+    template <class T, class... Args> T* addComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        attach(std::move(owned), typeid(T));
+        return raw;
+    }
+    // Adds a component of a registered type by its type name; nullptr when unknown.
+    Component* addComponent(std::string_view typeName);
+
+    template <class T> T* getComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_)
+                return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_)
+                out.push_back(t);
+        return out;
+    }
+    // Self first, then each parent up the tree.
+    template <class T> T* getComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent())
+            if (T* t = o->getComponent<T>())
+                return t;
+        return nullptr;
+    }
+    // Self first, then children depth-first; inactive children only when asked.
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_ && transform_.parent())
+            return nullptr;
+        if (T* t = getComponent<T>())
+            return t;
+        for (Transform* c : transform_.children())
+            if (includeInactive || c->gameObject().activeSelf())
+                if (T* t = c->gameObject().getComponentInChildren<T>(includeInactive))
+                    return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        collectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // A descendant by "/"-separated name path, or nullptr.
+    GameObject* findChild(std::string_view path) const;
+
+    // Calls a registered method by name on every component of this object that has it.
+    // Returns how many components received it.
+    int sendMessage(std::string_view method, const Value& arg = {});
+
+    bool isDestroyPending() const { return destroyPending_; }
+    bool isTemplate() const { return isTemplate_; }
+    int sceneHandle() const { return sceneHandle_; }
+
+private:
+    template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        for (auto* t : getComponents<T>())
+            out.push_back(t);
+        for (Transform* c : transform_.children())
+            if (includeInactive || c->gameObject().activeSelf())
+                c->gameObject().collectInChildren<T>(out, includeInactive);
+    }
+    void attach(std::unique_ptr<Component> component, const std::type_info& type);
+    void hierarchyChanged();
+    void refreshActive(bool notify);
+
+    World& world_;
+    std::string name_;
+    std::string tag_;
+    Transform transform_{*this};
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false; // becomes true when placed into the world
+    bool destroyPending_ = false;
+    bool isTemplate_ = false;
+    bool placed_ = false; // false while a loader or clone is still building the tree
+    int sceneHandle_ = 0;
+
+    friend class Transform;
+    friend class World;
+    friend class SceneLoader;
+};
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// An engine service stepped by the world at fixed points of the frame (physics, pointer
+// picking, tweens, animation, rendering). Systems run in the order they were added.
+
+namespace engine {
+
+class World;
+
+class System {
+public:
+    virtual ~System() = default;
+    virtual void fixedStep(World&) {}     // after every fixedUpdate: step physics, report contacts
+    virtual void pointerEvents(World&) {} // after the fixed steps: presses on colliders and UI
+    virtual void afterUpdate(World&) {}   // after update, routines and scheduled calls
+    virtual void lateUpdate(World&) {}    // after every lateUpdate
+    virtual void render(World&) {}
+    virtual void sceneLoaded(World&) {}
+};
+
+} // namespace engine

@@ -1,0 +1,547 @@
+#include "engine/scene/SceneFile.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/scene/Json.h"
+#include "engine/scene/Resources.h"
+
+namespace engine {
+
+namespace {
+
+std::string typeName(const Json& j) {
+    if (j.is_null())
+        return "null";
+    if (j.is_boolean())
+        return "a boolean";
+    if (j.is_number())
+        return "a number";
+    if (j.is_string())
+        return "a string";
+    if (j.is_array())
+        return "an array";
+    return "an object";
+}
+
+std::string childPointer(const std::string& base, std::string_view key) {
+    std::string escaped;
+    for (char c : key) {
+        if (c == '~')
+            escaped += "~0";
+        else if (c == '/')
+            escaped += "~1";
+        else
+            escaped += c;
+    }
+    return base + "/" + escaped;
+}
+
+// Resolves {"ref": "a/b"} paths: the first name is a root object of the file.
+using RefResolver = std::function<GameObject*(std::string_view)>;
+
+class JsonFieldReader : public FieldReader {
+public:
+    JsonFieldReader(const Json& value, std::string pointer, const RefResolver& resolve)
+        : j_(value), pointer_(std::move(pointer)), resolve_(resolve) {}
+
+    bool asBool() const override {
+        if (!j_.is_boolean())
+            fail("true or false");
+        return j_.get<bool>();
+    }
+    int asInt() const override {
+        if (j_.is_number_integer())
+            return j_.get<int>();
+        if (j_.is_number_float() && j_.get<double>() == static_cast<int>(j_.get<double>()))
+            return static_cast<int>(j_.get<double>());
+        fail("a whole number");
+    }
+    float asFloat() const override {
+        if (!j_.is_number())
+            fail("a number");
+        return j_.get<float>();
+    }
+    std::string asString() const override {
+        if (!j_.is_string())
+            fail("a string");
+        return j_.get<std::string>();
+    }
+    Vec2 asVec2() const override {
+        if (!numbers(2, 3))
+            fail("[x, y]");
+        return {j_[0].get<float>(), j_[1].get<float>()};
+    }
+    Vec3 asVec3() const override {
+        if (!numbers(2, 3))
+            fail("[x, y] or [x, y, z]");
+        return {j_[0].get<float>(), j_[1].get<float>(), j_.size() > 2 ? j_[2].get<float>() : 0.0f};
+    }
+    Color asColor() const override {
+        if (j_.is_string()) {
+            std::string s = j_.get<std::string>();
+            if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+                auto hex = [&](size_t at) {
+                    return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+                };
+                try {
+                    return {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f};
+                } catch (const std::exception&) {
+                }
+            }
+            fail("a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)] in 0..1");
+        }
+        if (!numbers(3, 4))
+            fail("a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)] in 0..1");
+        return {j_[0].get<float>(), j_[1].get<float>(), j_[2].get<float>(),
+                j_.size() > 3 ? j_[3].get<float>() : 1.0f};
+    }
+    GameObject* asObject() const override {
+        if (j_.is_null())
+            return nullptr;
+        if (!j_.is_object() || !j_.contains("ref") || !j_["ref"].is_string())
+            fail("a reference {\"ref\": \"path/to/object\"} or null");
+        std::string path = j_["ref"].get<std::string>();
+        GameObject* o = resolve_(path);
+        if (!o)
+            throw DataError(pointer_ + ": no object at path '" + path + "' in this file");
+        return o;
+    }
+    bool isNull() const override { return j_.is_null(); }
+    size_t size() const override {
+        if (!j_.is_array())
+            fail("a list");
+        return j_.size();
+    }
+    std::unique_ptr<FieldReader> at(size_t index) const override {
+        return std::make_unique<JsonFieldReader>(j_.at(index),
+                                                 pointer_ + "/" + std::to_string(index), resolve_);
+    }
+
+private:
+    bool numbers(size_t min, size_t max) const {
+        if (!j_.is_array() || j_.size() < min || j_.size() > max)
+            return false;
+        for (auto& e : j_)
+            if (!e.is_number())
+                return false;
+        return true;
+    }
+    [[noreturn]] void fail(const std::string& expected) const {
+        throw DataError(pointer_ + ": expected " + expected + ", got " + typeName(j_));
+    }
+    const Json& j_;
+    std::string pointer_;
+    const RefResolver& resolve_;
+};
+
+} // namespace
+
+class SceneLoader {
+public:
+    enum class Mode { Scene, Template };
+
+    SceneLoader(World& world, std::string fileName, Mode mode, PrefabTemplate* tmpl = nullptr)
+        : world_(world), file_(std::move(fileName)), mode_(mode), tmpl_(tmpl) {
+        resolve_ = [this](std::string_view path) { return resolve(path); };
+    }
+
+    std::vector<std::string> errors;
+    std::vector<GameObject*> roots;
+
+    GameObject* build(const Json& spec, GameObject* parent, const std::string& ptr) {
+        if (!spec.is_object()) {
+            error(ptr, "expected an object description, got " + typeName(spec));
+            return nullptr;
+        }
+        GameObject* object = nullptr;
+        if (spec.contains("prefab")) {
+            object = instantiatePrefab(spec, parent, ptr);
+            if (!object)
+                return nullptr;
+        } else {
+            object = newObject(readName(spec, ptr, "GameObject"), parent);
+        }
+        static const char* kKeys[] = {"name",  "tag",        "active",   "position", "rotation",
+                                      "scale", "components", "children", "prefab",   "set"};
+        for (auto& [key, value] : spec.items()) {
+            bool known = false;
+            for (const char* k : kKeys)
+                known = known || key == k;
+            if (!known)
+                error(childPointer(ptr, key),
+                      "unknown key; expected one of name, tag, active, position, rotation, scale, "
+                      "components, children, prefab, set");
+        }
+        if (spec.contains("name") && spec.contains("prefab"))
+            object->setName(readName(spec, ptr, object->name()));
+        if (spec.contains("tag")) {
+            if (spec["tag"].is_string())
+                object->setTag(spec["tag"].get<std::string>());
+            else
+                error(ptr + "/tag", "expected a string, got " + typeName(spec["tag"]));
+        }
+        if (spec.contains("active")) {
+            if (spec["active"].is_boolean())
+                setActiveFlag(*object, spec["active"].get<bool>());
+            else
+                error(ptr + "/active", "expected true or false, got " + typeName(spec["active"]));
+        }
+        readTransform(spec, *object, ptr);
+        if (spec.contains("components")) {
+            const Json& comps = spec["components"];
+            if (!comps.is_array())
+                error(ptr + "/components", "expected an array, got " + typeName(comps));
+            else
+                for (size_t i = 0; i < comps.size(); ++i)
+                    buildComponent(comps[i], *object, ptr + "/components/" + std::to_string(i));
+        }
+        if (spec.contains("children")) {
+            const Json& kids = spec["children"];
+            if (!kids.is_array())
+                error(ptr + "/children", "expected an array, got " + typeName(kids));
+            else
+                for (size_t i = 0; i < kids.size(); ++i)
+                    build(kids[i], object, ptr + "/children/" + std::to_string(i));
+        }
+        if (spec.contains("set")) {
+            if (!spec.contains("prefab"))
+                error(ptr + "/set", "\"set\" overrides need a \"prefab\"");
+            else if (!spec["set"].is_object())
+                error(ptr + "/set",
+                      "expected an object of overrides, got " + typeName(spec["set"]));
+            else
+                for (auto& [key, value] : spec["set"].items())
+                    overrides_.push_back({object, key, &value, childPointer(ptr + "/set", key)});
+        }
+        if (!parent)
+            roots.push_back(object);
+        return object;
+    }
+
+    // Second pass, once every object exists: field values (references resolve now), then
+    // prefab overrides on top of them.
+    void applyFields() {
+        for (auto& p : fields_)
+            readField(*p.component, *p.field, *p.value, p.pointer);
+        for (auto& o : overrides_)
+            applyOverride(o);
+    }
+
+private:
+    struct PendingField {
+        Component* component;
+        const FieldInfo* field;
+        const Json* value;
+        std::string pointer;
+    };
+    struct PendingOverride {
+        GameObject* instance;
+        std::string key;
+        const Json* value;
+        std::string pointer;
+    };
+
+    void error(const std::string& ptr, const std::string& what) {
+        errors.push_back(file_ + ": " + (ptr.empty() ? "/" : ptr) + ": " + what);
+    }
+
+    std::string readName(const Json& spec, const std::string& ptr, std::string fallback) {
+        if (!spec.contains("name"))
+            return fallback;
+        if (!spec["name"].is_string()) {
+            error(ptr + "/name", "expected a string, got " + typeName(spec["name"]));
+            return fallback;
+        }
+        return spec["name"].get<std::string>();
+    }
+
+    GameObject* newObject(std::string name, GameObject* parent) {
+        return world_.newObject(std::move(name), parent, mode_ == Mode::Template ? tmpl_ : nullptr);
+    }
+
+    void setActiveFlag(GameObject& o, bool active) { o.activeSelf_ = active; }
+
+    GameObject* instantiatePrefab(const Json& spec, GameObject* parent, const std::string& ptr) {
+        if (!spec["prefab"].is_string()) {
+            error(ptr + "/prefab",
+                  "expected a prefab path (string), got " + typeName(spec["prefab"]));
+            return nullptr;
+        }
+        std::string path = spec["prefab"].get<std::string>();
+        const GameObject* tmpl = world_.resources().prefab(path);
+        if (!tmpl) {
+            error(ptr + "/prefab", "no prefab '" + path + "' could be loaded");
+            return nullptr;
+        }
+        return world_.copyTree(*tmpl, parent, mode_ == Mode::Template ? tmpl_ : nullptr);
+    }
+
+    void readTransform(const Json& spec, GameObject& o, const std::string& ptr) {
+        Transform& t = o.transform_;
+        if (spec.contains("position")) {
+            try {
+                t.localPosition_ =
+                    JsonFieldReader(spec["position"], ptr + "/position", resolve_).asVec3();
+            } catch (const DataError& e) {
+                errors.push_back(file_ + ": " + e.what());
+            }
+        }
+        if (spec.contains("rotation")) {
+            if (spec["rotation"].is_number())
+                t.localRotation_ = spec["rotation"].get<float>();
+            else
+                error(ptr + "/rotation",
+                      "expected degrees (a number), got " + typeName(spec["rotation"]));
+        }
+        if (spec.contains("scale")) {
+            const Json& s = spec["scale"];
+            if (s.is_number()) {
+                float k = s.get<float>();
+                t.localScale_ = {k, k, 1};
+            } else {
+                try {
+                    Vec3 v = JsonFieldReader(s, ptr + "/scale", resolve_).asVec3();
+                    t.localScale_ = {v.x, v.y, s.size() > 2 ? v.z : 1.0f};
+                } catch (const DataError& e) {
+                    errors.push_back(file_ + ": " + e.what());
+                }
+            }
+        }
+    }
+
+    void buildComponent(const Json& spec, GameObject& o, const std::string& ptr) {
+        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+            error(ptr, "expected a component {\"type\": \"TypeName\", ...fields}");
+            return;
+        }
+        std::string type = spec["type"].get<std::string>();
+        const ClassInfo* info = world_.registry().find(type);
+        if (!info || !info->create) {
+            error(ptr + "/type", "unknown component type '" + type + "'");
+            return;
+        }
+        auto made = info->create();
+        Component* c = made.get();
+        c->owner_ = &o;
+        c->classInfo_ = info;
+        o.components_.push_back(std::move(made));
+        for (auto& [key, value] : spec.items()) {
+            if (key == "type")
+                continue;
+            std::string fptr = childPointer(ptr, key);
+            if (key == "enabled") {
+                if (auto* b = dynamic_cast<Behaviour*>(c); b && value.is_boolean())
+                    b->enabled_ = value.get<bool>();
+                else
+                    error(fptr, "expected true or false on a behaviour");
+                continue;
+            }
+            const FieldInfo* f = info->findField(key);
+            if (!f) {
+                error(fptr, "type '" + type + "' has no field '" + key + "'" + knownFields(*info));
+                continue;
+            }
+            fields_.push_back({c, f, &value, fptr});
+        }
+    }
+
+    static std::string knownFields(const ClassInfo& info) {
+        auto all = info.allFields();
+        if (all.empty())
+            return " (it has no designer fields)";
+        std::string s = "; expected one of:";
+        for (auto* f : all)
+            s += " " + f->name;
+        return s;
+    }
+
+    void readField(Component& c, const FieldInfo& f, const Json& value, const std::string& ptr) {
+        try {
+            if (f.kind == FieldKind::Enum && value.is_string()) {
+                std::string name = value.get<std::string>();
+                for (size_t i = 0; i < f.enumNames.size(); ++i)
+                    if (f.enumNames[i] == name) {
+                        Json index = static_cast<int>(i);
+                        f.read(c, JsonFieldReader(index, ptr, resolve_));
+                        return;
+                    }
+                std::string names;
+                for (auto& n : f.enumNames)
+                    names += (names.empty() ? "" : ", ") + n;
+                throw DataError(ptr + ": expected one of " + names + ", got '" + name + "'");
+            }
+            f.read(c, JsonFieldReader(value, ptr, resolve_));
+        } catch (const DataError& e) {
+            errors.push_back(file_ + ": " + e.what());
+        } catch (const std::exception& e) {
+            errors.push_back(file_ + ": " + ptr + ": " + e.what());
+        }
+    }
+
+    void applyOverride(const PendingOverride& o) {
+        // "[child/path/]Type.field" sets a component field; "[child/path/]@active" the flag.
+        std::string_view key = o.key;
+        size_t slash = key.rfind('/');
+        std::string_view path = slash == std::string_view::npos ? "" : key.substr(0, slash);
+        std::string_view leaf = slash == std::string_view::npos ? key : key.substr(slash + 1);
+        GameObject* target = path.empty() ? o.instance : o.instance->findChild(path);
+        if (!target) {
+            error(o.pointer, "the prefab has no child '" + std::string(path) + "'");
+            return;
+        }
+        if (leaf == "@active") {
+            if (o.value->is_boolean())
+                target->activeSelf_ = o.value->get<bool>();
+            else
+                error(o.pointer, "expected true or false");
+            return;
+        }
+        size_t dot = leaf.find('.');
+        if (dot == std::string_view::npos) {
+            error(o.pointer, "expected a key \"[child/]Type.field\" or \"[child/]@active\"");
+            return;
+        }
+        std::string type(leaf.substr(0, dot)), field(leaf.substr(dot + 1));
+        const ClassInfo* info = world_.registry().find(type);
+        Component* comp = nullptr;
+        if (info)
+            for (auto& c : target->components_)
+                if (c->classInfo() && c->classInfo()->isA(*info)) {
+                    comp = c.get();
+                    break;
+                }
+        if (!comp) {
+            error(o.pointer, "'" + target->name() + "' has no component '" + type + "'");
+            return;
+        }
+        const FieldInfo* f = comp->classInfo()->findField(field);
+        if (!f) {
+            error(o.pointer, "type '" + type + "' has no field '" + field + "'" +
+                                 knownFields(*comp->classInfo()));
+            return;
+        }
+        readField(*comp, *f, *o.value, o.pointer);
+    }
+
+    GameObject* resolve(std::string_view path) {
+        size_t slash = path.find('/');
+        std::string_view first = path.substr(0, slash);
+        for (GameObject* r : roots)
+            if (r->name() == first) {
+                if (slash == std::string_view::npos)
+                    return r;
+                if (GameObject* c = r->findChild(path.substr(slash + 1)))
+                    return c;
+            }
+        return nullptr;
+    }
+
+    World& world_;
+    std::string file_;
+    Mode mode_;
+    PrefabTemplate* tmpl_;
+    RefResolver resolve_;
+    std::vector<PendingField> fields_;
+    std::vector<PendingOverride> overrides_;
+};
+
+namespace {
+
+bool readText(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+Json parse(std::string_view text, const std::string& name, std::vector<std::string>& errors) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        errors.push_back(name + ": not valid JSON (byte " + std::to_string(e.byte) +
+                         "): " + e.what());
+        return Json(Json::value_t::discarded);
+    }
+}
+
+void report(const SceneLoadResult& r) {
+    for (auto& e : r.errors)
+        log::error(e);
+}
+
+} // namespace
+
+SceneLoadResult SceneFile::loadSceneFromText(World& world, std::string_view text,
+                                             std::string_view displayName) {
+    SceneLoadResult result;
+    std::string name(displayName);
+    Json doc = parse(text, name, result.errors);
+    if (doc.is_discarded()) {
+        report(result);
+        return result;
+    }
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+        result.errors.push_back(name + ": /objects: expected an array of objects");
+        report(result);
+        return result;
+    }
+    SceneLoader loader(world, name, SceneLoader::Mode::Scene);
+    const Json& objects = doc["objects"];
+    for (size_t i = 0; i < objects.size(); ++i)
+        loader.build(objects[i], nullptr, "/objects/" + std::to_string(i));
+    loader.applyFields();
+    for (GameObject* root : loader.roots)
+        world.place(*root);
+    result.loaded = true;
+    result.errors = std::move(loader.errors);
+    report(result);
+    return result;
+}
+
+SceneLoadResult SceneFile::loadScene(World& world, const std::filesystem::path& file) {
+    std::string text;
+    if (!readText(file, text)) {
+        SceneLoadResult r;
+        r.errors.push_back(file.string() + ": cannot be read");
+        report(r);
+        return r;
+    }
+    return loadSceneFromText(world, text, file.string());
+}
+
+std::unique_ptr<PrefabTemplate> SceneFile::loadPrefab(World& world,
+                                                      const std::filesystem::path& file) {
+    std::string text;
+    std::vector<std::string> errors;
+    std::string name = file.string();
+    if (!readText(file, text)) {
+        log::error(name + ": cannot be read");
+        return nullptr;
+    }
+    Json doc = parse(text, name, errors);
+    if (doc.is_discarded()) {
+        for (auto& e : errors)
+            log::error(e);
+        return nullptr;
+    }
+    auto tmpl = std::make_unique<PrefabTemplate>();
+    SceneLoader loader(world, name, SceneLoader::Mode::Template, tmpl.get());
+    tmpl->root = loader.build(doc, nullptr, "");
+    loader.applyFields();
+    for (auto& e : loader.errors)
+        log::error(e);
+    if (!tmpl->root)
+        return nullptr;
+    return tmpl;
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// Scene and prefab files (JSON; the format is described in docs/scene-format.md).
+// A malformed part is reported with the file, its JSON pointer and what was expected; the rest
+// of the file still loads. Nothing in a file is executed.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class World;
+struct PrefabTemplate;
+
+struct SceneLoadResult {
+    bool loaded = false; // the file was read and its object list understood
+    std::vector<std::string> errors;
+    bool ok() const { return loaded && errors.empty(); }
+};
+
+class SceneFile {
+public:
+    // Adds the file's objects to the world's current scene and wakes them.
+    static SceneLoadResult loadScene(World& world, const std::filesystem::path& file);
+    static SceneLoadResult loadSceneFromText(World& world, std::string_view text,
+                                             std::string_view displayName);
+    // Builds a prefab's tree outside every scene; nullptr when it cannot be read at all.
+    static std::unique_ptr<PrefabTemplate> loadPrefab(World& world,
+                                                      const std::filesystem::path& file);
+};
+
+} // namespace engine
