@@ -11,13 +11,14 @@ namespace engine {
 
 namespace {
 
-// `value` holds INTEGER for int, REAL for float and TEXT for string. SQLite turns a NaN REAL
-// into NULL, so a float NULL reads back as NaN.
-constexpr const char* kCreateTable =
-    "CREATE TABLE prefs ("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
-    " value)";
+// `type` is "int", "float" or "string"; `value` holds INTEGER, REAL or TEXT to match. SQLite
+// turns a NaN REAL into NULL, so a float NULL reads back as NaN. Types are checked on loading,
+// not by a CHECK constraint: the integrity check fails on a row breaking one, and a single odd
+// row must not cost the player the whole save.
+constexpr const char* kCreateTable = "CREATE TABLE prefs ("
+                                     " key TEXT PRIMARY KEY NOT NULL,"
+                                     " type TEXT NOT NULL,"
+                                     " value)";
 
 constexpr const char* kUpsert = "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
                                 " ON CONFLICT (key) DO UPDATE SET"
