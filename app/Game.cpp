@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "core/GameTypes.h"
+#include "core/GameWorld.h"
+#include "core/Prefs.h"
 #include "engine/Log.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PreferenceStore.h"
@@ -16,6 +18,8 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 Game::Game(GameOptions options) : options_(std::move(options)) {}
 
 Game::~Game() {
+    setGameWorld(nullptr);
+    Prefs::setStore(nullptr);
     world_.reset(); // objects go before the platform and the store they may use
     platform_.reset();
 }
@@ -45,6 +49,8 @@ bool Game::init(std::string& error) {
     registerGameTypes(registry_);
     world_ = std::make_unique<engine::World>(registry_, options_.seed);
     world_->setPreferences(store_.get());
+    setGameWorld(world_.get());
+    Prefs::setStore(store_.get());
     world_->screen() = {options_.width, options_.height};
     world_->resources().addRoot(std::filesystem::path(TRUFFLO_DATA_DIR) / "resources");
     world_->resources().addRoot(std::filesystem::path(TRUFFLO_GENERATED_DIR) / "resources");

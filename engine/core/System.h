@@ -9,6 +9,7 @@ class World;
 class System {
 public:
     virtual ~System() = default;
+    virtual void beginFrame(World&) {}    // at the start of every frame, before starts and steps
     virtual void fixedStep(World&) {}     // after every fixedUpdate: step physics, report contacts
     virtual void pointerEvents(World&) {} // after the fixed steps: presses on colliders and UI
     virtual void afterUpdate(World&) {}   // after update, routines and scheduled calls

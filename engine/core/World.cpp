@@ -347,6 +347,9 @@ void World::frame(float realDelta) {
     time_.unscaledTime += clamped;
     float scaled = clamped * time_.timeScale;
 
+    for (auto& s : systems_)
+        s->beginFrame(*this);
+
     // 1. Starts.
     runStarts();
 

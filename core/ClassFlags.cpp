@@ -1,0 +1,29 @@
+#include "core/ClassFlags.h"
+
+#ifndef TRUFFLO_KIDS
+#define TRUFFLO_KIDS 0
+#endif
+
+// Defined in this order: Version is built from CountLevels and Build.
+bool ClassFlags::IsKids = TRUFFLO_KIDS != 0;
+bool ClassFlags::IsShowAdsInMainMenu = true;
+bool ClassFlags::IsShowAdsInInterLevels = true;
+bool ClassFlags::IsWaitLoadAdsInLoading = true;
+bool ClassFlags::IsEasyLevels = false;
+bool ClassFlags::IsNextLevelWithNoSelector = false;
+bool ClassFlags::IsShowDebug = false;
+bool ClassFlags::IsOpenAllLevels = false;
+bool ClassFlags::IsShowNextInPause = false;
+int ClassFlags::LevelStartShowAds = 4;
+int ClassFlags::StepShowAdsInterLevel = 3;
+int ClassFlags::CountLevels = 79;
+std::string ClassFlags::Build = "45";
+std::string ClassFlags::Version =
+    "1." + std::to_string(ClassFlags::CountLevels) + "." + ClassFlags::Build;
+
+void ClassFlags::INIT_KIDS() {
+    if (!IsKids)
+        return;
+    Build = "b1-kids";
+    Version = "v1.0.1-kids";
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The game-service identifiers of the fourteen achievements and the leaderboard. The values
+// are configuration (core/ServiceIds.h).
+
+#include "core/ServiceIds.h"
+
+class Constants {
+public:
+    static constexpr const char* achievement_eat_10_acorns = service_ids::kEat10Acorns;
+    static constexpr const char* achievement_eat_50_acorns = service_ids::kEat50Acorns;
+    static constexpr const char* achievement_eat_100_acorns = service_ids::kEat100Acorns;
+    static constexpr const char* achievement_eat_500_acorns = service_ids::kEat500Acorns;
+    static constexpr const char* achievement_eat_1000_acorns = service_ids::kEat1000Acorns;
+    static constexpr const char* achievement_eat_2000_acorns = service_ids::kEat2000Acorns;
+    static constexpr const char* achievement_eat_5000_acorns = service_ids::kEat5000Acorns;
+    static constexpr const char* achievement_eat_10000_acorns = service_ids::kEat10000Acorns;
+    static constexpr const char* achievement_eat_50000_acorns = service_ids::kEat50000Acorns;
+    static constexpr const char* achievement_use_wardrobe = service_ids::kUseWardrobe;
+    static constexpr const char* achievement_skip_level = service_ids::kSkipLevel;
+    static constexpr const char* achievement_bit_10_levels = service_ids::kBeat10Levels;
+    static constexpr const char* achievement_bit_30_levels = service_ids::kBeat30Levels;
+    static constexpr const char* achievement_bit_60_levels = service_ids::kBeat60Levels;
+    static constexpr const char* leaderboard_eaten_of_acorns = service_ids::kLeaderboardEatenAcorns;
+};

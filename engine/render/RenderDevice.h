@@ -1,0 +1,64 @@
+#pragma once
+// The SDL renderer and the frame it draws into. Headless: the software renderer on a surface
+// of the requested size. Windowed: a hardware renderer (software when none) drawing into a
+// target texture the size of the window, copied to the window on present, so the last frame
+// can always be read back.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Image.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class RenderDevice {
+public:
+    static std::shared_ptr<RenderDevice> createOffscreen(int width, int height, std::string& error);
+    // Takes the window: it is destroyed with the device.
+    static std::shared_ptr<RenderDevice> createForWindow(SDL_Window* window, std::string& error);
+    // The device quits SDL's video subsystem when it goes (the platform initialised it).
+    void holdVideoSubsystem() { holdsVideo_ = true; }
+    SDL_Window* window() const { return window_; }
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isSoftware() const { return software_; }
+    const std::string& name() const { return name_; }
+    int maxTextureSize() const { return maxTexture_; }
+
+    // The window's drawable size changed: the frame follows it.
+    void resize(int width, int height);
+    // Points drawing at the frame.
+    void targetFrame();
+    // The frame as drawn so far (or last presented).
+    Image readFrame();
+    // Reads the current target (the frame or an off-screen texture).
+    Image readTarget(int width, int height);
+    // Shows the frame in the window (nothing offscreen).
+    void present();
+
+private:
+    RenderDevice() = default;
+    bool makeFrameTarget();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr; // offscreen frame
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr; // windowed frame
+    int width_ = 0, height_ = 0;
+    int maxTexture_ = 8192;
+    bool software_ = false;
+    std::string name_;
+    bool holdsVideo_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortKey.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/View.h"
+
+namespace engine {
+
+namespace {
+
+void clearTo(SDL_Renderer* r, Color c) {
+    uint32_t packed = packColor({c.r, c.g, c.b, 1});
+    SDL_Color s;
+    std::memcpy(&s, &packed, sizeof s);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, s.r, s.g, s.b, 255);
+    SDL_RenderClear(r);
+}
+
+struct Entry {
+    int64_t key;
+    size_t sequence; // hierarchy order
+    Renderer* renderer;
+};
+
+void collect(GameObject& o, std::vector<Entry>& out, const SortingLayers& layers) {
+    if (!o.activeInHierarchy())
+        return;
+    for (auto& c : o.components())
+        if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->isEnabled() && r->isAlive())
+            out.push_back(
+                {makeSortKey(layers.indexOf(r->sortingLayer), r->sortingOrder), out.size(), r});
+    for (Transform* child : o.transform().children())
+        collect(child->gameObject(), out, layers);
+}
+
+} // namespace
+
+RenderSystem::RenderSystem(std::shared_ptr<RenderDevice> device)
+    : device_(std::move(device)), textures_(std::make_unique<TextureCache>(device_)) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::addOverlay(OverlayPainter* painter) {
+    if (std::find(overlays_.begin(), overlays_.end(), painter) == overlays_.end())
+        overlays_.push_back(painter);
+}
+
+void RenderSystem::removeOverlay(OverlayPainter* painter) {
+    overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), painter), overlays_.end());
+}
+
+std::vector<Renderer*> RenderSystem::drawOrder(World& world) const {
+    SortingLayers fallback;
+    const SortingLayers* layers = sortingLayersOf(world);
+    if (!layers)
+        layers = &fallback;
+    std::vector<Entry> entries;
+    for (auto& o : world.objects())
+        if (!o->transform().parent() && !o->isTemplate())
+            collect(*o, entries, *layers);
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
+    });
+    std::vector<Renderer*> out;
+    out.reserve(entries.size());
+    for (auto& e : entries)
+        out.push_back(e.renderer);
+    return out;
+}
+
+void RenderSystem::drawWorld(World& world, const View& view) {
+    SpriteLibrary* sprites = spriteLibraryOf(world);
+    if (!sprites)
+        return;
+    DrawContext ctx(world, device_->sdl(), view, *textures_, *sprites);
+    for (Renderer* r : drawOrder(world))
+        r->draw(ctx);
+}
+
+void RenderSystem::render(World& world) {
+    device_->targetFrame();
+    Camera* camera = world.mainCamera();
+    View view;
+    view.width = device_->width();
+    view.height = device_->height();
+    if (camera) {
+        view = View::of(*camera, device_->width(), device_->height());
+        clearTo(device_->sdl(), camera->backgroundColor);
+        drawWorld(world, view);
+    } else {
+        clearTo(device_->sdl(), Color::black());
+        view.halfHeight = view.height / (2.0f * kPixelsPerUnit);
+    }
+    if (SpriteLibrary* sprites = spriteLibraryOf(world)) {
+        DrawContext ctx(world, device_->sdl(), view, *textures_, *sprites);
+        for (OverlayPainter* p : overlays_)
+            p->paintOverlay(world, ctx);
+    }
+    textures_->endFrame();
+    ++frames_;
+}
+
+Image RenderSystem::renderToImage(World& world, const Camera& camera, int width, int height) {
+    if (width <= 0 || height <= 0 || width > device_->maxTextureSize() ||
+        height > device_->maxTextureSize()) {
+        log::error("render to image: " + std::to_string(width) + "x" + std::to_string(height) +
+                   " is outside 1.." + std::to_string(device_->maxTextureSize()));
+        return {};
+    }
+    SDL_Renderer* r = device_->sdl();
+    SDL_Texture* target =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        log::error(std::string("render to image: ") + SDL_GetError());
+        return {};
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, target);
+    clearTo(r, camera.backgroundColor);
+    drawWorld(world, View::of(camera, width, height));
+    Image image = device_->readTarget(width, height);
+    SDL_SetRenderTarget(r, previous);
+    SDL_DestroyTexture(target);
+    return image;
+}
+
+const SpriteAsset* RenderSystem::renderToSprite(World& world, const Camera& camera, int width,
+                                                int height, std::string name) {
+    SpriteLibrary* sprites = spriteLibraryOf(world);
+    if (!sprites)
+        return nullptr;
+    Image image = renderToImage(world, camera, width, height);
+    if (image.empty())
+        return nullptr;
+    return &sprites->add(std::move(name), std::move(image));
+}
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Draws the world each frame: the main camera's background, then every active, enabled
+// renderer ordered back to front by (sorting layer, order in layer, hierarchy order: parents
+// before children, earlier siblings and roots first; z orders nothing), then the overlays (the
+// UI). Also renders a camera once into a picture.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Camera;
+class DrawContext;
+class RenderDevice;
+class Renderer;
+class TextureCache;
+class World;
+struct SpriteAsset;
+struct View;
+
+// Something drawn over the world with the same device (the UI canvases).
+class OverlayPainter {
+public:
+    virtual ~OverlayPainter() = default;
+    virtual void paintOverlay(World& world, DrawContext& context) = 0;
+};
+
+class RenderSystem : public System {
+public:
+    explicit RenderSystem(std::shared_ptr<RenderDevice> device);
+    ~RenderSystem() override;
+
+    void render(World& world) override;
+
+    // Renders the camera's view of the world (no overlays) once into a width x height picture.
+    // Empty (and a log line) when the device cannot.
+    Image renderToImage(World& world, const Camera& camera, int width, int height);
+    // The same picture registered as an in-memory sprite under `name` (pivot at the centre,
+    // 100 pixels per unit); nullptr on failure.
+    const SpriteAsset* renderToSprite(World& world, const Camera& camera, int width, int height,
+                                      std::string name);
+
+    void addOverlay(OverlayPainter* painter);
+    void removeOverlay(OverlayPainter* painter);
+
+    // The renderers of the world in the order they are drawn.
+    std::vector<Renderer*> drawOrder(World& world) const;
+
+    RenderDevice& device() const { return *device_; }
+    TextureCache& textures() const { return *textures_; }
+    uint64_t framesRendered() const { return frames_; }
+
+private:
+    void drawWorld(World& world, const View& view);
+
+    std::shared_ptr<RenderDevice> device_;
+    std::unique_ptr<TextureCache> textures_;
+    std::vector<OverlayPainter*> overlays_;
+    uint64_t frames_ = 0;
+};
+
+} // namespace engine

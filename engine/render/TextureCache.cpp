@@ -1,0 +1,187 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace engine {
+
+namespace {
+
+// Fully transparent pixels take the colour of their visible neighbours, so filtering at the
+// picture's edges blends towards the edge's own colour instead of black.
+void bleedIntoTransparent(SDL_Surface* s) {
+    if (SDL_MUSTLOCK(s))
+        SDL_LockSurface(s);
+    int w = s->w, h = s->h;
+    auto* base = static_cast<uint8_t*>(s->pixels);
+    std::vector<uint8_t> source(base, base + size_t(s->pitch) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = base + size_t(y) * s->pitch + size_t(x) * 4;
+            if (p[3] != 0)
+                continue;
+            int r = 0, g = 0, b = 0, weight = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= w || ny >= h)
+                        continue;
+                    const uint8_t* q = source.data() + size_t(ny) * s->pitch + size_t(nx) * 4;
+                    r += q[0] * q[3];
+                    g += q[1] * q[3];
+                    b += q[2] * q[3];
+                    weight += q[3];
+                }
+            if (weight > 0) {
+                p[0] = static_cast<uint8_t>(r / weight);
+                p[1] = static_cast<uint8_t>(g / weight);
+                p[2] = static_cast<uint8_t>(b / weight);
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(s))
+        SDL_UnlockSurface(s);
+}
+
+} // namespace
+
+TextureCache::TextureCache(std::shared_ptr<RenderDevice> device) : device_(std::move(device)) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [name, list] : entries_)
+        for (auto& e : list)
+            if (e.texture)
+                SDL_DestroyTexture(e.texture);
+}
+
+float TextureCache::bucketScale(float wanted) {
+    if (getenv("EXACT"))
+        return wanted;
+    float steps = std::ceil(std::log2(std::max(wanted, 1e-4f)) * 4.0f - 1e-3f);
+    return std::exp2(steps / 4.0f);
+}
+
+size_t TextureCache::textureCount() const {
+    size_t n = 0;
+    for (auto& [name, list] : entries_)
+        n += list.size();
+    return n;
+}
+
+Texture TextureCache::sprite(const SpriteAsset& asset, float scale) {
+    auto& list = entries_[asset.name];
+    // Stale pictures of a replaced in-memory sprite go first.
+    for (auto it = list.begin(); it != list.end();) {
+        if (it->revision != asset.revision) {
+            if (it->texture)
+                SDL_DestroyTexture(it->texture);
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    Entry* best = nullptr;
+    if (asset.kind != SpriteKind::Svg) {
+        if (!list.empty())
+            best = &list.front();
+    } else {
+        int largest = std::max(1, std::max(asset.pixelWidth, asset.pixelHeight));
+        float maxScale = float(device_->maxTextureSize()) / largest;
+        float wanted = std::min(scale, maxScale);
+        for (auto& e : list)
+            if (e.scale >= wanted * 0.999f &&
+                e.scale <= wanted * (getenv("EXACT") ? 1.001f : 2.0f) &&
+                (!best || e.scale < best->scale))
+                best = &e;
+        if (!best) {
+            // A failed file stays failed: reuse its empty entry whatever the scale.
+            for (auto& e : list)
+                if (!e.texture)
+                    best = &e;
+        }
+        if (!best) {
+            list.push_back(make(asset, std::min(bucketScale(wanted), maxScale)));
+            best = &list.back();
+        }
+    }
+    if (!best) {
+        list.push_back(make(asset, 1));
+        best = &list.back();
+    }
+    best->lastUsed = frame_;
+    return {best->texture, best->width, best->height};
+}
+
+TextureCache::Entry TextureCache::make(const SpriteAsset& asset, float scale) {
+    Entry e;
+    e.scale = scale;
+    e.revision = asset.revision;
+    e.lastUsed = frame_;
+    SDL_Renderer* r = device_->sdl();
+    SDL_Surface* surface = nullptr;
+    if (asset.kind == SpriteKind::Memory) {
+        const Image& img = *asset.image;
+        e.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      img.width(), img.height());
+        if (e.texture) {
+            SDL_UpdateTexture(e.texture, nullptr, img.bytes(), img.pitch());
+            SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        }
+    } else if (asset.kind == SpriteKind::Svg) {
+        int w = std::max(1, int(std::ceil(asset.pixelWidth * scale)));
+        int h = std::max(1, int(std::ceil(asset.pixelHeight * scale)));
+        if (SDL_RWops* rw = SDL_RWFromFile(asset.file.string().c_str(), "rb")) {
+            surface = IMG_LoadSizedSVG_RW(rw, w, h);
+            SDL_RWclose(rw);
+        }
+    } else {
+        surface = IMG_Load(asset.file.string().c_str());
+    }
+    if (surface) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (rgba) {
+            bleedIntoTransparent(rgba);
+            // The frame's own format: the software renderer blends it without converting.
+            SDL_Surface* native = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(rgba);
+            if (native) {
+                e.texture = SDL_CreateTextureFromSurface(r, native);
+                SDL_FreeSurface(native);
+            }
+        }
+    }
+    if (!e.texture) {
+        log::error("sprite '" + asset.name + "': cannot make a texture from " +
+                   (asset.file.empty() ? std::string("its picture") : asset.file.string()) + ": " +
+                   IMG_GetError());
+        return e;
+    }
+    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    SDL_QueryTexture(e.texture, nullptr, nullptr, &e.width, &e.height);
+    return e;
+}
+
+void TextureCache::endFrame(int keepFrames) {
+    ++frame_;
+    for (auto& [name, list] : entries_) {
+        for (auto it = list.begin(); it != list.end();) {
+            if (it->texture && frame_ - it->lastUsed > uint64_t(keepFrames)) {
+                SDL_DestroyTexture(it->texture);
+                it = list.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+} // namespace engine

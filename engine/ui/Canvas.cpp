@@ -1,0 +1,66 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace engine {
+
+float Canvas::scaleFactorFor(const ScreenSize& screen) const {
+    float sw = static_cast<float>(screen.width), sh = static_cast<float>(screen.height);
+    float rw = referenceResolution.x > 0 ? referenceResolution.x : 1;
+    float rh = referenceResolution.y > 0 ? referenceResolution.y : 1;
+    if (sw <= 0 || sh <= 0)
+        return 1;
+    switch (screenMatchMode) {
+    case ScreenMatchMode::Expand:
+        return std::min(sw / rw, sh / rh);
+    case ScreenMatchMode::Shrink:
+        return std::max(sw / rw, sh / rh);
+    case ScreenMatchMode::ConstantPixelSize:
+        return constantScaleFactor > 0 ? constantScaleFactor : 1;
+    case ScreenMatchMode::MatchWidthOrHeight:
+    default: {
+        float m = clamp01(matchWidthOrHeight);
+        return std::exp2(lerp(std::log2(sw / rw), std::log2(sh / rh), m));
+    }
+    }
+}
+
+float Canvas::scaleFactor() const {
+    return scaleFactorFor(world().screen());
+}
+
+Vec2 Canvas::size() const {
+    float f = scaleFactor();
+    return {world().screen().width / f, world().screen().height / f};
+}
+
+float Canvas::worldUnitsPerCanvasUnit() const {
+    const ScreenSize& s = world().screen();
+    float worldPerPixel = 1.0f / kPixelsPerUnit; // no camera: 100 pixels per unit
+    if (Camera* cam = world().mainCamera(); cam && s.height > 0)
+        worldPerPixel = 2.0f * cam->orthographicSize / s.height;
+    return scaleFactor() * worldPerPixel;
+}
+
+void Canvas::place() {
+    Transform& t = transform();
+    Vec2 center;
+    if (Camera* cam = world().mainCamera())
+        center = cam->center();
+    float k = worldUnitsPerCanvasUnit();
+    Vec3 parentScale = t.parent() ? t.parent()->lossyScale() : Vec3{1, 1, 1};
+    Vec3 wanted{parentScale.x != 0 ? k / parentScale.x : k,
+                parentScale.y != 0 ? k / parentScale.y : k, 1};
+    if (t.localScale() != wanted)
+        t.setLocalScale(wanted);
+    Vec3 p = t.position();
+    if (std::abs(p.x - center.x) > 1e-6f || std::abs(p.y - center.y) > 1e-6f)
+        t.setPosition({center.x, center.y, p.z});
+    if (t.rotation() != 0)
+        t.setRotation(0);
+}
+
+} // namespace engine

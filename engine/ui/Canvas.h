@@ -1,0 +1,43 @@
+#pragma once
+// The root of a screen-space UI tree. It covers the screen and follows the main camera: its
+// object is placed at the camera's centre and scaled so the canvas fills the view, so the
+// elements' transforms are ordinary world poses. Sizes and positions inside are in canvas
+// units; the scale to the screen comes from a reference resolution.
+
+#include "engine/core/Camera.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class ScreenMatchMode {
+    MatchWidthOrHeight, // blend (in log space) between matching the width (0) and the height (1)
+    Expand,             // the whole reference area stays visible
+    Shrink,             // the reference area fills the screen, cropping one side
+    ConstantPixelSize,  // constantScaleFactor screen pixels per canvas unit
+};
+
+class Canvas : public Component {
+public:
+    bool isEnabled() const override { return enabled; }
+
+    bool enabled = true;
+    int sortingOrder = 0; // canvases draw in increasing order, over the world
+    Vec2 referenceResolution{1920, 1080};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    float matchWidthOrHeight = 1;
+    float constantScaleFactor = 1;
+
+    // Screen pixels per canvas unit for a screen size.
+    float scaleFactorFor(const ScreenSize& screen) const;
+    float scaleFactor() const;
+    // The canvas in canvas units (the screen divided by the scale factor).
+    Vec2 size() const;
+    // World units per canvas unit at the main camera: 0.01 (100 canvas units per world unit)
+    // when the canvas height equals 200 x the camera's half-height (1080 at 5.4).
+    float worldUnitsPerCanvasUnit() const;
+    // Puts the canvas object at the camera's centre with that scale.
+    void place();
+};
+
+} // namespace engine

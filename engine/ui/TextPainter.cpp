@@ -1,0 +1,71 @@
+#include "engine/ui/TextPainter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/Log.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/UIText.h"
+
+namespace engine {
+
+TextPainter::TextPainter(std::shared_ptr<RenderDevice> device) : device_(std::move(device)) {}
+
+TextPainter::~TextPainter() {
+    for (auto& [key, e] : entries_)
+        if (e.texture.texture)
+            SDL_DestroyTexture(e.texture.texture);
+}
+
+Texture TextPainter::render(const UIText& owner, const TextRequest& request,
+                            const Resources* resources) {
+    Entry& e = entries_[&owner];
+    e.lastUsed = frame_;
+    if (e.owner.get() == &owner && e.request == request)
+        return e.texture;
+    if (e.texture.texture)
+        SDL_DestroyTexture(e.texture.texture);
+    e = Entry{const_cast<UIText*>(&owner), request, {}, frame_};
+    if (request.text.empty() || request.pixelSize <= 0)
+        return {};
+    auto file = fonts_.find(request.font, resources);
+    if (!file)
+        return {};
+    TTF_Font* font = fonts_.open(*file, request.pixelSize, 0);
+    if (!font)
+        return {};
+    TTF_SetFontWrappedAlign(font, request.align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                  : request.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                       : TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+        font, request.text.c_str(), SDL_Color{255, 255, 255, 255},
+        static_cast<Uint32>(request.wrapWidth > 0 ? request.wrapWidth : 0));
+    if (!surface) {
+        log::error("text '" + request.text + "': " + TTF_GetError());
+        return {};
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(device_->sdl(), surface);
+    SDL_FreeSurface(surface);
+    if (!tex)
+        return {};
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    e.texture.texture = tex;
+    SDL_QueryTexture(tex, nullptr, nullptr, &e.texture.width, &e.texture.height);
+    return e.texture;
+}
+
+void TextPainter::endFrame() {
+    ++frame_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        bool gone = !it->second.owner || frame_ - it->second.lastUsed > 300;
+        if (gone) {
+            if (it->second.texture.texture)
+                SDL_DestroyTexture(it->second.texture.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace engine

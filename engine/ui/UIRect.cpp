@@ -1,0 +1,66 @@
+#include "engine/ui/UIRect.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+UiRectArea UIRect::parentArea(const Transform& child) {
+    const Transform* parent = child.parent();
+    if (!parent)
+        return {};
+    const GameObject& p = parent->gameObject();
+    if (const Canvas* canvas = p.getComponent<Canvas>()) {
+        Vec2 s = canvas->size();
+        return {-0.5f * s.x, -0.5f * s.y, s.x, s.y};
+    }
+    if (const UIRect* r = p.getComponent<UIRect>())
+        return r->rect();
+    return {};
+}
+
+Vec2 UIRect::size() const {
+    UiRectArea parent = parentArea(transform());
+    return {parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+            parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
+UiRectArea UIRect::rect() const {
+    if (const Canvas* canvas = gameObject().getComponent<Canvas>()) {
+        Vec2 s = canvas->size(); // a canvas's own rectangle is the canvas
+        return {-0.5f * s.x, -0.5f * s.y, s.x, s.y};
+    }
+    Vec2 s = size();
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+void UIRect::setSize(Vec2 wanted) {
+    UiRectArea parent = parentArea(transform());
+    sizeDelta = {wanted.x - parent.width * (anchorMax.x - anchorMin.x),
+                 wanted.y - parent.height * (anchorMax.y - anchorMin.y)};
+}
+
+bool UIRect::containsWorldPoint(Vec2 world) const {
+    return rect().contains(transform().inverseTransformPoint(world));
+}
+
+void UIRect::applyLayout() {
+    if (gameObject().getComponent<Canvas>())
+        return; // the canvas places itself
+    Transform& t = transform();
+    Vec3 current = t.localPosition();
+    if (placed_ && (current.x != lastWritten_.x || current.y != lastWritten_.y))
+        anchoredPosition += current.xy() - lastWritten_;
+    UiRectArea parent = parentArea(t);
+    Vec2 reference{parent.xMin + parent.width * lerp(anchorMin.x, anchorMax.x, pivot.x),
+                   parent.yMin + parent.height * lerp(anchorMin.y, anchorMax.y, pivot.y)};
+    Vec2 p = reference + anchoredPosition;
+    if (!placed_ || p.x != current.x || p.y != current.y)
+        t.setLocalPosition({p.x, p.y, current.z});
+    lastWritten_ = p;
+    placed_ = true;
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// The rectangle of a UI element in canvas units, relative to its parent's rectangle: anchors
+// (0..1 of the parent), pivot (0..1 of itself), the pivot's offset from the anchors' reference
+// point, and the size beyond the anchors' span. The UI system writes the resulting local
+// position into the Transform; moving the Transform (a tween) moves anchoredPosition with it.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct UiRectArea {
+    float xMin = 0, yMin = 0, width = 0, height = 0;
+    float xMax() const { return xMin + width; }
+    float yMax() const { return yMin + height; }
+    Vec2 center() const { return {xMin + width * 0.5f, yMin + height * 0.5f}; }
+    bool contains(Vec2 p) const {
+        return p.x >= xMin && p.x <= xMax() && p.y >= yMin && p.y <= yMax();
+    }
+};
+
+class UIRect : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{0, 0};
+    Vec2 sizeDelta{100, 100}; // with equal anchors: the size
+
+    // Size in canvas units (the parent's size times the anchors' span, plus sizeDelta).
+    Vec2 size() const;
+    // The rectangle in the element's own local space (its pivot at the origin).
+    UiRectArea rect() const;
+    // Sets sizeDelta so that size() becomes `size`.
+    void setSize(Vec2 size);
+    // The world-space point is inside the rectangle (through the element's transform).
+    bool containsWorldPoint(Vec2 world) const;
+
+    // The parent's rectangle in the parent's local space (a canvas, another rect, or a point).
+    static UiRectArea parentArea(const Transform& child);
+    // Writes the local position from the anchors; picks up a move of the Transform first.
+    void applyLayout();
+
+private:
+    Vec2 lastWritten_;
+    bool placed_ = false;
+};
+
+} // namespace engine

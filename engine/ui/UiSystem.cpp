@@ -1,0 +1,203 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TextPainter.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGraphic.h"
+#include "engine/ui/UIPointerHandler.h"
+#include "engine/ui/UIRect.h"
+
+namespace engine {
+
+namespace {
+
+void findCanvases(GameObject& o, std::vector<Canvas*>& out) {
+    if (!o.activeInHierarchy())
+        return;
+    if (Canvas* c = o.getComponent<Canvas>()) {
+        out.push_back(c);
+        return; // canvases inside it belong to it
+    }
+    for (Transform* child : o.transform().children())
+        findCanvases(child->gameObject(), out);
+}
+
+void layoutTree(GameObject& o) {
+    if (UIRect* r = o.getComponent<UIRect>())
+        r->applyLayout();
+    for (Transform* child : o.transform().children())
+        layoutTree(child->gameObject());
+}
+
+// Canvas-group alpha and raycast blocking entering an object, from its parent's.
+struct GroupState {
+    float alpha = 1;
+    bool blocks = true;
+};
+GroupState enter(const GameObject& o, GroupState parent) {
+    if (const CanvasGroup* g = o.getComponent<CanvasGroup>()) {
+        GroupState base = g->ignoreParentGroups ? GroupState{} : parent;
+        return {base.alpha * g->alpha, base.blocks && g->blocksRaycasts};
+    }
+    return parent;
+}
+
+void paintTree(GameObject& o, GroupState state, UiPaint& paint) {
+    if (!o.activeInHierarchy())
+        return;
+    state = enter(o, state);
+    for (UIButton* b : o.getComponents<UIButton>())
+        b->refreshTint();
+    for (auto& c : o.components())
+        if (auto* g = dynamic_cast<UIGraphic*>(c.get()); g && g->isEnabled()) {
+            UiPaint p{paint.draw, paint.text, state.alpha};
+            g->paint(p);
+        }
+    for (Transform* child : o.transform().children())
+        paintTree(child->gameObject(), state, paint);
+}
+
+void hitTree(GameObject& o, GroupState state, Vec2 world, UIGraphic*& hit) {
+    if (!o.activeInHierarchy())
+        return;
+    state = enter(o, state);
+    if (state.blocks)
+        if (const UIRect* rect = o.getComponent<UIRect>())
+            for (auto& c : o.components())
+                if (auto* g = dynamic_cast<UIGraphic*>(c.get());
+                    g && g->isEnabled() && g->raycastTarget && rect->containsWorldPoint(world))
+                    hit = g;
+    for (Transform* child : o.transform().children())
+        hitTree(child->gameObject(), state, world, hit);
+}
+
+std::vector<UIPointerHandler*> handlersOf(GameObject& o) {
+    std::vector<UIPointerHandler*> out;
+    for (auto& c : o.components())
+        if (auto* h = dynamic_cast<UIPointerHandler*>(c.get()); h && c->isActiveAndEnabled())
+            out.push_back(h);
+    return out;
+}
+
+} // namespace
+
+UiSystem::UiSystem() = default;
+UiSystem::~UiSystem() = default;
+
+void UiSystem::attachDevice(std::shared_ptr<RenderDevice> device) {
+    text_ = std::make_unique<TextPainter>(std::move(device));
+}
+
+View UiSystem::uiView(const World& world) {
+    const ScreenSize& s = world.screen();
+    if (Camera* cam = world.mainCamera())
+        return View::of(*cam, s.width, s.height);
+    View v;
+    v.width = s.width;
+    v.height = s.height;
+    v.halfHeight = s.height / (2.0f * kPixelsPerUnit);
+    return v;
+}
+
+std::vector<Canvas*> UiSystem::canvases(World& world) const {
+    std::vector<Canvas*> out;
+    for (auto& o : world.objects())
+        if (!o->transform().parent() && !o->isTemplate())
+            findCanvases(*o, out);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return out;
+}
+
+void UiSystem::layout(World& world) {
+    for (Canvas* c : canvases(world)) {
+        c->place();
+        layoutTree(c->gameObject());
+    }
+}
+
+UIGraphic* UiSystem::raycast(World& world, Vec2 screen) const {
+    Vec2 p = uiView(world).toWorld(screen);
+    UIGraphic* hit = nullptr;
+    for (Canvas* c : canvases(world))
+        if (c->isEnabled())
+            hitTree(c->gameObject(), {}, p, hit);
+    return hit;
+}
+
+GameObject* UiSystem::handlerAt(World& world, Vec2 screen) const {
+    UIGraphic* hit = raycast(world, screen);
+    if (!hit)
+        return nullptr;
+    for (Transform* t = &hit->transform(); t; t = t->parent()) {
+        GameObject& o = t->gameObject();
+        if (!handlersOf(o).empty())
+            return &o;
+        if (o.getComponent<Canvas>())
+            break;
+    }
+    return nullptr;
+}
+
+void UiSystem::press(World& world, Vec2 screen) {
+    pressOnUi_ = raycast(world, screen) != nullptr;
+    GameObject* target = handlerAt(world, screen);
+    pressTarget_ = target;
+    if (target)
+        for (UIPointerHandler* h : handlersOf(*target))
+            h->onUIPointerDown();
+}
+
+void UiSystem::release(World& world, Vec2 screen) {
+    GameObject* target = pressTarget_.get();
+    pressTarget_.reset();
+    pressOnUi_ = false;
+    if (!target)
+        return;
+    for (UIPointerHandler* h : handlersOf(*target))
+        h->onUIPointerUp();
+    if (target->isAlive() && handlerAt(world, screen) == target)
+        for (UIPointerHandler* h : handlersOf(*target))
+            h->onUIPointerClick();
+}
+
+void UiSystem::pointerEvents(World& world) {
+    layout(world);
+    const Pointer& p = world.input().pointer();
+    // Up and down in one frame: the order follows whether the pointer is held now.
+    bool upFirst = p.pressed && p.released && p.held;
+    if (upFirst)
+        release(world, p.screen);
+    if (p.pressed)
+        press(world, p.screen);
+    if (p.released && !upFirst)
+        release(world, p.screen);
+}
+
+void UiSystem::paintOverlay(World& world, DrawContext& context) {
+    View view = uiView(world);
+    view.width = context.view().width;
+    view.height = context.view().height;
+    DrawContext ctx(world, context.sdl(), view, context.textures(), context.sprites());
+    UiPaint paint{ctx, text_.get(), 1};
+    for (Canvas* c : canvases(world))
+        if (c->isEnabled())
+            paintTree(c->gameObject(), {}, paint);
+    if (text_)
+        text_->endFrame();
+}
+
+UiSystem& installUiSystem(World& world) {
+    if (UiSystem* s = world.system<UiSystem>())
+        return *s;
+    return *world.addSystem<UiSystem>();
+}
+
+} // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+// A plate: a movable body with no behaviour of its own.
+
+#include "objects/ClassDynamicObjects.h"
+
+class ClassPlaka : public ClassDynamicObjects {
+public:
+    static void registerType(engine::Registry& registry);
+};

@@ -1,0 +1,7 @@
+#include "services/ClassLinks.h"
+
+#include "core/Prefs.h"
+
+bool ClassLinks::GetIsWasClickToGLT2() {
+    return Prefs::getInt(IsWasClickToGLT2) == 1;
+}

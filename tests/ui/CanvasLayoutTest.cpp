@@ -1,0 +1,129 @@
+// Canvas scaling and element layout: the reference resolution scales to fit the screen
+// (1280 x 720, 2340 x 1080), anchors pin elements to the screen's edges, stretched elements
+// follow the parent's size, and moving an element's Transform moves its anchored position.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "UiFixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct ScaleCase {
+    int width, height;
+    float cameraHalfHeight;
+    ScreenMatchMode mode;
+    float match;
+    float scale; // expected screen pixels per canvas unit
+};
+
+class CanvasScaling : public testing_support::UiFixture,
+                      public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(CanvasScaling, FitsTheReferenceResolutionAndPinsCorners) {
+    const ScaleCase& c = GetParam();
+    world->screen() = {c.width, c.height};
+    camera->orthographicSize = c.cameraHalfHeight;
+    canvas->screenMatchMode = c.mode;
+    canvas->matchWidthOrHeight = c.match;
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
+    EXPECT_NEAR(canvas->size().x, c.width / c.scale, 1e-2f);
+    EXPECT_NEAR(canvas->size().y, c.height / c.scale, 1e-2f);
+
+    // A 100 x 50 element in the top-right corner, and one centred at the bottom.
+    UIRect* corner = element("corner", {0, 0}, {100, 50});
+    corner->anchorMin = corner->anchorMax = corner->pivot = {1, 1};
+    UIRect* bottom = element("bottom", {0, 20}, {300, 40});
+    bottom->anchorMin = bottom->anchorMax = {0.5f, 0};
+    bottom->pivot = {0.5f, 0};
+    world->system<UiSystem>()->layout(*world);
+
+    auto screen = [&](const UIRect* r, Vec2 local) {
+        return camera->worldToScreen(r->transform().transformPoint(local));
+    };
+    UiRectArea a = corner->rect();
+    Vec2 topRight = screen(corner, {a.xMax(), a.yMax()});
+    Vec2 bottomLeft = screen(corner, {a.xMin, a.yMin});
+    EXPECT_NEAR(topRight.x, c.width, 0.05f);
+    EXPECT_NEAR(topRight.y, 0, 0.05f);
+    EXPECT_NEAR(topRight.x - bottomLeft.x, 100 * c.scale, 0.05f);
+    EXPECT_NEAR(bottomLeft.y - topRight.y, 50 * c.scale, 0.05f);
+
+    UiRectArea b = bottom->rect();
+    Vec2 base = screen(bottom, {b.center().x, b.yMin});
+    EXPECT_NEAR(base.x, c.width / 2.0f, 0.05f);
+    EXPECT_NEAR(base.y, c.height - 20 * c.scale, 0.05f);
+
+    // The canvas follows the camera into the world.
+    EXPECT_NEAR(canvas->worldUnitsPerCanvasUnit(), c.scale * 2 * c.cameraHalfHeight / c.height,
+                1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CanvasScaling,
+    ::testing::Values(
+        ScaleCase{1280, 720, 5.4f, ScreenMatchMode::MatchWidthOrHeight, 1, 720.0f / 1080},
+        ScaleCase{2340, 1080, 3.8f, ScreenMatchMode::MatchWidthOrHeight, 1, 1.0f},
+        ScaleCase{2340, 1080, 3.8f, ScreenMatchMode::MatchWidthOrHeight, 0, 2340.0f / 1920},
+        ScaleCase{2340, 1080, 3.8f, ScreenMatchMode::MatchWidthOrHeight, 0.5f,
+                  std::sqrt(2340.0f / 1920)},
+        ScaleCase{2340, 1080, 3.8f, ScreenMatchMode::Expand, 0, 1.0f},
+        ScaleCase{1280, 720, 4.275f, ScreenMatchMode::Shrink, 0, 720.0f / 1080},
+        ScaleCase{1280, 720, 4.275f, ScreenMatchMode::ConstantPixelSize, 0, 1.0f}));
+
+using Layout = testing_support::UiFixture;
+
+TEST_F(Layout, HundredCanvasUnitsPerWorldUnitAtTheReferenceHeight) {
+    // 1080 canvas units tall over a camera of half-height 5.4.
+    world->system<UiSystem>()->layout(*world);
+    EXPECT_NEAR(canvas->worldUnitsPerCanvasUnit(), 0.01f, 1e-7f);
+    UIRect* r = element("r", {250, -100}, {10, 10});
+    world->system<UiSystem>()->layout(*world);
+    Vec3 p = r->transform().position();
+    EXPECT_NEAR(p.x, 2.5f, 1e-5f);
+    EXPECT_NEAR(p.y, -1.0f, 1e-5f);
+}
+
+TEST_F(Layout, StretchedElementsFollowTheirParentAndMovesAreKept) {
+    UIRect* panel = element("panel", {0, 0}, {800, 400});
+    UIRect* fill = element("fill", {0, 0}, {-40, -20}, &panel->gameObject());
+    fill->anchorMin = {0, 0};
+    fill->anchorMax = {1, 1};
+    EXPECT_NEAR(fill->size().x, 760, 1e-3f);
+    EXPECT_NEAR(fill->size().y, 380, 1e-3f);
+    panel->sizeDelta = {1000, 500};
+    EXPECT_NEAR(fill->size().x, 960, 1e-3f);
+    fill->setSize({500, 100});
+    EXPECT_NEAR(fill->sizeDelta.x, -500, 1e-3f);
+    EXPECT_NEAR(fill->size().y, 100, 1e-3f);
+
+    // A slide written through the Transform (as a tween does) becomes the anchored position,
+    // and stays when the layout runs again.
+    UiSystem* ui = world->system<UiSystem>();
+    ui->layout(*world);
+    Vec3 before = panel->transform().position();
+    panel->transform().setPosition({before.x, before.y - 2.0f, before.z}); // 200 units down
+    ui->layout(*world);
+    EXPECT_NEAR(panel->anchoredPosition.y, -200, 1e-2f);
+    EXPECT_NEAR(panel->transform().position().y, before.y - 2.0f, 1e-4f);
+    ui->layout(*world);
+    EXPECT_NEAR(panel->transform().position().y, before.y - 2.0f, 1e-4f);
+
+    // A new screen size moves the canvas edges but keeps the anchored position.
+    UIRect* corner = element("corner", {-10, -10}, {20, 20});
+    corner->anchorMin = corner->anchorMax = {1, 1};
+    ui->layout(*world);
+    float x1280 = corner->transform().localPosition().x;
+    world->screen() = {1920, 1080};
+    ui->layout(*world);
+    EXPECT_NEAR(corner->anchoredPosition.x, -10, 1e-4f);
+    EXPECT_NEAR(corner->transform().localPosition().x, x1280, 1e-3f); // 16:9 both: same units
+    world->screen() = {2340, 1080};
+    ui->layout(*world);
+    EXPECT_NEAR(corner->transform().localPosition().x, 2340 / 2.0f - 10, 1e-3f);
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// trufflo_levelcheck: checks the rock outlines of level scenes (enough corners, closed where
+// meant, no crossing edges, an area to fill) and prints what it found. Exit code 0 when every
+// outline is good, 1 when one is bad, 2 when a scene cannot be read.
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/scene/SceneList.h"
+#include "tools/levelcheck/SceneRocks.h"
+
+namespace {
+
+std::string describe(const RockOutlineReport& r) {
+    std::ostringstream s;
+    s << r.points << " points, " << r.corners << " corners";
+    if (r.corners >= 3)
+        s << ", " << (r.closed ? "closed" : "open") << ", "
+          << (r.counterClockwise ? "counter-clockwise" : "clockwise") << ", area " << r.area << ", "
+          << r.triangles << (r.triangles == 1 ? " triangle" : " triangles");
+    return s.str();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> scenes;
+    std::filesystem::path dataDir = TRUFFLO_DATA_DIR;
+    bool all = false;
+    bool strict = false;
+    bool quiet = false;
+    bool verbose = false;
+    CLI::App cli{"Checks the rock outlines of Trufflo scenes."};
+    cli.add_option("scenes", scenes, "Scene names (data/scenes/NAME.json) or scene files");
+    cli.add_flag("--all", all, "Every scene of the build list");
+    cli.add_option("--data", dataDir, "The game's data folder")->check(CLI::ExistingDirectory);
+    cli.add_flag("--strict", strict, "Warnings count as faults");
+    cli.add_flag("--quiet", quiet, "Print only faults and the summary");
+    cli.add_flag("--verbose", verbose, "Show the engine's log while scenes load");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    // The scene's own faults are reported below; the engine's lines about the systems this
+    // checker does not run (audio, animation) are noise here.
+    engine::log::setLevel(
+        verbose ? engine::log::Level::Warn
+                : static_cast<engine::log::Level>(static_cast<int>(engine::log::Level::Error) + 1));
+
+    std::vector<std::filesystem::path> files;
+    if (all) {
+        engine::SceneList list;
+        list.setSceneFolder(dataDir / "scenes");
+        if (!list.loadFile(dataDir / "build.json")) {
+            std::cerr << "trufflo_levelcheck: cannot read " << (dataDir / "build.json") << "\n";
+            return 2;
+        }
+        for (int i = 0; i < list.count(); ++i)
+            if (list.exists(*list.nameAt(i)))
+                files.push_back(list.fileFor(*list.nameAt(i)));
+    }
+    for (const auto& s : scenes) {
+        std::filesystem::path p(s);
+        files.push_back(p.extension() == ".json" ? p : dataDir / "scenes" / (s + ".json"));
+    }
+    if (files.empty()) {
+        std::cerr << "trufflo_levelcheck: name a scene or give --all\n";
+        return 2;
+    }
+
+    int bad = 0, unreadable = 0, outlines = 0;
+    for (const auto& file : files) {
+        if (!std::filesystem::exists(file)) {
+            std::cout << file.string() << ": no such scene file\n";
+            ++unreadable;
+            continue;
+        }
+        levelcheck::SceneRocks found = levelcheck::readSceneRocks(file, dataDir);
+        if (!found.loaded) {
+            std::cout << file.string() << ": cannot be read\n";
+            for (const auto& e : found.loadErrors)
+                std::cout << "  " << e << "\n";
+            ++unreadable;
+            continue;
+        }
+        std::cout << file.stem().string() << ": " << found.outlines.size() << " outline"
+                  << (found.outlines.size() == 1 ? "" : "s") << "\n";
+        for (const auto& e : found.loadErrors)
+            std::cout << "  note: the scene has a fault: " << e << "\n";
+        for (const auto& o : found.outlines) {
+            ++outlines;
+            bool faulty = !o.report.ok() || (strict && !o.report.warnings.empty());
+            bad += faulty;
+            if (quiet && !faulty)
+                continue;
+            std::cout << "  " << o.path << " (" << o.kind << "): " << describe(o.report)
+                      << (faulty ? "  BAD" : "  ok") << "\n";
+            if (!o.line.empty() && !quiet)
+                std::cout << "    line " << o.line << "\n";
+            for (const auto& e : o.report.errors)
+                std::cout << "    error: " << e << "\n";
+            for (const auto& w : o.report.warnings)
+                std::cout << "    warning: " << w << "\n";
+        }
+        for (const auto& n : found.notes)
+            std::cout << "  note: " << n << "\n";
+    }
+    std::cout << outlines << " outline" << (outlines == 1 ? "" : "s") << " in " << files.size()
+              << " scene" << (files.size() == 1 ? "" : "s") << ", " << bad << " bad";
+    if (unreadable)
+        std::cout << ", " << unreadable << " scene" << (unreadable == 1 ? "" : "s")
+                  << " unreadable";
+    std::cout << "\n";
+    return unreadable ? 2 : (bad ? 1 : 0);
+}
