@@ -47,7 +47,7 @@ TEST_F(JointTest, RigidDistanceHoldsItsLengthUnderLoadBothWays) {
         EXPECT_LT(worst, 0.005f) << c.what;
         EXPECT_GT(Vec2::distance(body(weight)->position(), {0.5f, 2}), 0.5f)
             << c.what << ": the weight swung";
-        world->destroy(j->gameObject().getComponent<Rigidbody2D>() ? &j->gameObject() : nullptr);
+        world->destroy(&j->gameObject());
         world->destroy(weight);
         step(1);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneFile.h"
 #include "PhysicsFixture.h"
+#include "engine/Log.h"
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 
@@ -43,6 +44,7 @@ TEST_F(SceneFileTest, ARopeAndItsAnchorsLoadFromAScene) {
 }
 
 TEST_F(SceneFileTest, UnknownFieldsAndEnumNamesAreReported) {
+    log::Capture capture;
     auto result = SceneFile::loadSceneFromText(*world, R"({"objects": [
       {"name": "crate", "components": [
         {"type": "Rigidbody2D", "bodyType": "Floaty", "mas": 2}]}]})",
@@ -51,6 +53,7 @@ TEST_F(SceneFileTest, UnknownFieldsAndEnumNamesAreReported) {
     std::string all = result.errors[0] + "\n" + result.errors[1];
     EXPECT_NE(all.find("Dynamic, Kinematic, Static, got 'Floaty'"), std::string::npos) << all;
     EXPECT_NE(all.find("no field 'mas'"), std::string::npos) << all;
+    EXPECT_TRUE(capture.contains("Floaty")) << "and logged";
 }
 
 } // namespace
