@@ -113,7 +113,7 @@ TEST_F(RopeLinks, WidthRuleShowsOnlyLinksItMadeAndRestoresTheirOrder) {
 TEST_F(RopeLinks, ColourRulePlaysEachSoundOncePerChange) {
     makeWorld();
     controller();
-    ClassRopeObject& from = anchor("Prefabs/Anchors/Peg", {-2, 0});
+    anchor("Prefabs/Anchors/Peg", {-2, 0});
     ClassRopeObject& target = anchor("Prefabs/Anchors/Peg", {1, 0});
     frames(2);
     const std::string find = "Sounds/Level/Rope/potencialSecondObjectFind";
@@ -146,5 +146,4 @@ TEST_F(RopeLinks, ColourRulePlaysEachSoundOncePerChange) {
         EXPECT_EQ(soundCount(find), s.finds);
         EXPECT_EQ(soundCount(loose), s.looses);
     }
-    (void)from;
 }
