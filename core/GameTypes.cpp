@@ -16,6 +16,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "level/BackgroundTypes.h"
+#include "objects/ObjectTypes.h"
 #include "ropes/RopeTypes.h"
 
 void registerGameTypes(engine::Registry& registry) {
@@ -30,6 +31,7 @@ void registerGameTypes(engine::Registry& registry) {
     registerSpineTypes(registry);
     registerRopeTypes(registry);
     registerBackgroundTypes(registry);
+    registerObjectTypes(registry);
 }
 
 std::unique_ptr<engine::Platform> installGameSystems(engine::World& world, const GameSetup& setup) {

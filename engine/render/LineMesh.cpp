@@ -106,7 +106,8 @@ void buildLineMesh(const std::vector<Vec2>& input, const LineStyle& style,
             idx.push_back(base + k);
         Vec2 n = normal[s];
         fringe(p[s] + n * ha, p[s + 1] + n * hb, n, n, ca, cb, style.feather, v, idx);
-        fringe(p[s] - n * ha, p[s + 1] - n * hb, n * -1.0f, n * -1.0f, ca, cb, style.feather, v, idx);
+        fringe(p[s] - n * ha, p[s + 1] - n * hb, n * -1.0f, n * -1.0f, ca, cb, style.feather, v,
+               idx);
     }
 
     // Corners: fill the wedge on the outer side of each turn.

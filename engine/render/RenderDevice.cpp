@@ -14,8 +14,8 @@ void describe(SDL_Renderer* r, bool& software, int& maxTexture, std::string& nam
         software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         name = info.name ? info.name : "";
         int m = std::min(info.max_texture_width, info.max_texture_height);
-        if (m > 0)
-            maxTexture = std::min(maxTexture, m);
+        if (m > 0) // 0: no limit reported (the software renderer); the default stays
+            maxTexture = m;
     }
 }
 } // namespace

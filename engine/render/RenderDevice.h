@@ -33,6 +33,7 @@ public:
     int height() const { return height_; }
     bool isSoftware() const { return software_; }
     const std::string& name() const { return name_; }
+    // The largest texture side the device takes (8192 when it reports no limit).
     int maxTextureSize() const { return maxTexture_; }
 
     // The window's drawable size changed: the frame follows it.

@@ -94,7 +94,7 @@ Texture TextureCache::sprite(const SpriteAsset& asset, float scale) {
             best = &list.front();
     } else {
         int largest = std::max(1, std::max(asset.pixelWidth, asset.pixelHeight));
-        float maxScale = float(device_->maxTextureSize()) / largest;
+        float maxScale = float(std::min(device_->maxTextureSize(), 8192)) / largest;
         float wanted = std::min(scale, maxScale);
         for (auto& e : list)
             if (e.scale >= wanted * 0.999f &&

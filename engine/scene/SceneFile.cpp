@@ -335,11 +335,12 @@ private:
             if (key == "type")
                 continue;
             std::string fptr = childPointer(ptr, key);
-            if (key == "enabled") {
-                if (auto* b = dynamic_cast<Behaviour*>(c); b && value.is_boolean())
-                    b->enabled_ = value.get<bool>();
+            // Behaviours keep their flag themselves; other parts register a field "enabled".
+            if (key == "enabled" && dynamic_cast<Behaviour*>(c)) {
+                if (value.is_boolean())
+                    static_cast<Behaviour*>(c)->enabled_ = value.get<bool>();
                 else
-                    error(fptr, "expected true or false on a behaviour");
+                    error(fptr, "expected true or false, got " + typeName(value));
                 continue;
             }
             const FieldInfo* f = info->findField(key);

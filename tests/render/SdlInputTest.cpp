@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "RenderFixture.h"
+#include "engine/render/RenderDevice.h"
 
 using namespace engine;
 
@@ -142,6 +143,7 @@ TEST_F(SdlInput, ComingBackToTheWindowIsNotALongFrame) {
     double after = platform->now();
     EXPECT_LT(after - before, 0.1);
     EXPECT_GT(after, before);
+    EXPECT_LT(platform->now() - after, 0.1); // the time away stays cut out
     pump();
     // Without a return, time runs on as usual.
     std::this_thread::sleep_for(std::chrono::milliseconds(150));

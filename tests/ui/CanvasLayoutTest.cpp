@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{2340, 1080, 3.8f, ScreenMatchMode::MatchWidthOrHeight, 0.5f,
                   std::sqrt(2340.0f / 1920)},
         ScaleCase{2340, 1080, 3.8f, ScreenMatchMode::Expand, 0, 1.0f},
-        ScaleCase{1280, 720, 4.275f, ScreenMatchMode::Shrink, 0, 720.0f / 1080},
+        ScaleCase{1024, 768, 4.6f, ScreenMatchMode::Expand, 0, 1024.0f / 1920},
+        ScaleCase{2340, 1080, 3.8f, ScreenMatchMode::Shrink, 0, 2340.0f / 1920},
+        ScaleCase{1024, 768, 4.6f, ScreenMatchMode::Shrink, 0, 768.0f / 1080},
         ScaleCase{1280, 720, 4.275f, ScreenMatchMode::ConstantPixelSize, 0, 1.0f}));
 
 using Layout = testing_support::UiFixture;

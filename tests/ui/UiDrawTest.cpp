@@ -62,6 +62,9 @@ struct FillCase {
     float amount;
     int expectedRed; // of the 100 px along the fill direction
     bool fromLow;    // red starts at the left (horizontal) or the top (vertical, screen rows)
+    friend void PrintTo(const FillCase& c, std::ostream* os) {
+        *os << "method " << int(c.method) << " origin " << c.origin << " amount " << c.amount;
+    }
 };
 
 class UiFill : public UiDraw, public ::testing::WithParamInterface<FillCase> {};
