@@ -1,0 +1,80 @@
+// The headless runner end to end: the real executable, its exit codes and its save file.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+#include "TestWorld.h"
+
+using testing_support::TempDir;
+
+namespace {
+
+struct RunResult {
+    int code = -1;
+    std::string output;
+};
+
+RunResult runGame(const std::string& args) {
+    std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
+                          TRUFFLO_EXE + " " + args + " 2>&1";
+    RunResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        run.output.append(buffer, n);
+    int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(HeadlessRunTest, ExampleSceneRunsItsFramesAndSummarises) {
+    TempDir dir;
+    RunResult r = runGame("--headless --scene Example --frames 600 --data-dir " + dir.path().string());
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("trufflo: 600 frames, 10.00 s game time, scene 'Example'"),
+              std::string::npos)
+        << r.output;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "save.db"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "trufflo.log"));
+}
+
+TEST(HeadlessRunTest, BadArgumentsAndFilesExitNonZeroWithAMessage) {
+    TempDir dir;
+    std::string data = " --data-dir " + dir.path().string();
+    auto badReplay = dir.write("bad.json", R"({"version": 1, "events": [{"frame": 1}]})");
+    struct Case {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {"--headless --scene NoSuchScene --frames 1", "no scene 'NoSuchScene'"},
+        {"--headless --index 9999 --frames 1", "build index 9999 is not in the build list"},
+        {"--headless --scene Example --replay " + badReplay.string(), "/events/0/type"},
+        {"--headless --frames -5", "--frames"},
+        {"--headless --no-such-option", "no-such-option"},
+    };
+    for (const auto& c : cases) {
+        RunResult r = runGame(c.args + data);
+        EXPECT_NE(r.code, 0) << c.args;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
+TEST(HeadlessRunTest, AGarbageSaveFileIsMovedAsideAndTheGameStarts) {
+    TempDir dir;
+    dir.write("save.db", std::string(4096, '\x5a') + "not a database");
+    RunResult r = runGame("--headless --scene Example --frames 10 --data-dir " + dir.path().string());
+    EXPECT_EQ(r.code, 0) << r.output;
+    bool movedAside = false;
+    for (auto& entry : std::filesystem::directory_iterator(dir.path()))
+        movedAside =
+            movedAside || entry.path().filename().string().rfind("save.db.corrupt-", 0) == 0;
+    EXPECT_TRUE(movedAside) << r.output;
+}
+
+} // namespace
