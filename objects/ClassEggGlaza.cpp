@@ -1,0 +1,16 @@
+#include "objects/ClassEggGlaza.h"
+
+#include "engine/core/Reflection.h"
+
+void ClassEggGlaza::start() {
+    nameAnim = "glaza";
+    ClassPartEgg::start();
+}
+
+void ClassEggGlaza::gotoAndStopNumFrame(int numFrame) {
+    ClassPartEgg::gotoAndStopNumFrame(FoldOnFive(numFrame));
+}
+
+void ClassEggGlaza::registerType(engine::Registry& registry) {
+    registry.add<ClassEggGlaza>("ClassEggGlaza").base<ClassPartEgg>();
+}

@@ -1,0 +1,16 @@
+#include "objects/ClassEggRot.h"
+
+#include "engine/core/Reflection.h"
+
+void ClassEggRot::start() {
+    nameAnim = "rot";
+    ClassPartEgg::start();
+}
+
+void ClassEggRot::gotoAndStopNumFrame(int numFrame) {
+    ClassPartEgg::gotoAndStopNumFrame(FoldOnFive(numFrame));
+}
+
+void ClassEggRot::registerType(engine::Registry& registry) {
+    registry.add<ClassEggRot>("ClassEggRot").base<ClassPartEgg>();
+}
