@@ -10,10 +10,15 @@
 #include "engine/Log.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PreferenceStore.h"
+#include "level/ClassLevelController.h"
 
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
-}
+// Headless frames after the last replay event when an outcome is expected: the win comes
+// 3.5 s after the last acorn.
+constexpr int64_t kExpectTailFrames = 600;
+constexpr int kFirstLevel = 1;
+} // namespace
 
 Game::Game(GameOptions options) : options_(std::move(options)) {}
 
@@ -71,7 +76,13 @@ bool Game::init(std::string& error) {
 
     std::string start = options_.scene;
     if (start.empty()) {
-        int index = options_.index >= 0 ? options_.index : 0;
+        int index = options_.level >= 0 ? options_.level : options_.index >= 0 ? options_.index : 0;
+        // Until the start-up scene exists, a plain start opens the first level.
+        if (options_.level < 0 && options_.index < 0) {
+            const std::string* startup = world_->scenes().nameAt(0);
+            if (!startup || !world_->scenes().exists(*startup))
+                index = kFirstLevel;
+        }
         const std::string* name = world_->scenes().nameAt(index);
         if (!name) {
             error = "build index " + std::to_string(index) + " is not in the build list (0.." +
@@ -103,6 +114,7 @@ void Game::frame(float dt) {
         recorder_.capture(w, index);
     w.frame(dt);
     platform_->present(w);
+    afterFrame(index);
     if (options_.screenshotEvery > 0 &&
         index % static_cast<uint64_t>(options_.screenshotEvery) == 0) {
         std::ostringstream name;
@@ -112,16 +124,41 @@ void Game::frame(float dt) {
     }
 }
 
+void Game::afterFrame(uint64_t index) {
+    outcome_.observe(index);
+    ClassLevelController* c = ClassLevelController::LevelController.get();
+    if (!c || !c->isLevelPassed || advancedFrom_ == c || !options_.expect.empty())
+        return;
+    if (world_->scenes().exists("Selector"))
+        return; // the level-complete dialog leads on
+    advancedFrom_ = c;
+    c->NEXT_LEVEL_FROM_PAUSE();
+}
+
+bool Game::expectationHolds() const {
+    if (options_.expect == "win")
+        return outcome_.kind() == LevelOutcome::Kind::Won;
+    if (options_.expect == "lose")
+        return outcome_.kind() == LevelOutcome::Kind::Lost;
+    return outcome_.kind() != LevelOutcome::Kind::Won; // "no-win"
+}
+
 int Game::run() {
     engine::World& w = *world_;
     int64_t frames = options_.frames;
     if (frames < 0 && options_.headless)
-        frames = replay_ ? static_cast<int64_t>(replay_->lastFrame()) + 120 : 600;
+        frames = replay_ ? static_cast<int64_t>(replay_->lastFrame()) +
+                               (options_.expect.empty() ? 120 : kExpectTailFrames)
+                         : 600;
+    const bool stopWhenDecided = !options_.expect.empty();
 
     bool quit = false;
     if (options_.headless) {
-        for (int64_t i = 0; i < frames; ++i)
+        for (int64_t i = 0; i < frames; ++i) {
             frame(kHeadlessFrame);
+            if (stopWhenDecided && outcome_.decided())
+                break;
+        }
     } else {
         double last = platform_->now();
         for (int64_t i = 0; (frames < 0 || i < frames) && !quit; ++i) {
@@ -140,6 +177,7 @@ int Game::run() {
                 recorder_.capture(w, index);
             w.frame(dt);
             platform_->present(w);
+            afterFrame(index);
         }
     }
 
@@ -157,5 +195,12 @@ int Game::run() {
                   w.activeSceneName().c_str(), w.activeSceneIndex(), w.objects().size());
     std::printf("%s\n", summary);
     engine::log::info(summary);
+    if (!options_.expect.empty() || options_.level >= 0) {
+        const std::string line = "trufflo: " + outcome_.summary(ClassLevelController::NumLevel);
+        std::printf("%s\n", line.c_str());
+        engine::log::info(line);
+    }
+    if (!options_.expect.empty() && code == 0 && !expectationHolds())
+        code = 3;
     return code;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/LevelOutcome.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/input/Replay.h"
@@ -22,6 +23,8 @@ struct GameOptions {
     int64_t frames = -1; // -1: until the window closes
     std::string scene;   // start scene by name ...
     int index = -1;      // ... or by build index (neither: build index 0)
+    int level = -1;      // a level by its number, the build index of its scene
+    std::string expect;  // "win", "lose" or "no-win": the exit code tells whether it held
     uint64_t seed = 1;
     std::filesystem::path dataDir; // empty: the user's data folder
     std::filesystem::path replay;
@@ -49,6 +52,10 @@ public:
 private:
     bool wantsPictures() const;
     void frame(float dt);
+    // After a frame: notes the level's outcome; a won level goes on to the next one while
+    // there is no level selector to return to.
+    void afterFrame(uint64_t index);
+    bool expectationHolds() const;
 
     GameOptions options_;
     engine::Registry registry_;
@@ -57,4 +64,6 @@ private:
     std::unique_ptr<engine::Platform> platform_;
     std::optional<engine::Replay> replay_;
     engine::ReplayRecorder recorder_;
+    LevelOutcome outcome_;
+    const void* advancedFrom_ = nullptr; // the won attempt already sent to the next level
 };

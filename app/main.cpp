@@ -11,7 +11,13 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", o.headless, "No window or audio device; fixed 1/60 s frames");
     cli.add_option("--frames", o.frames, "Stop after this many frames");
     auto* scene = cli.add_option("--scene", o.scene, "Start in the scene of this name");
-    cli.add_option("--index", o.index, "Start in the scene at this build index")->excludes(scene);
+    auto* index = cli.add_option("--index", o.index, "Start in the scene at this build index")
+                      ->excludes(scene);
+    cli.add_option("--level", o.level, "Start level N (the scene at build index N)")
+        ->excludes(scene)
+        ->excludes(index);
+    cli.add_option("--expect", o.expect, "Exit 0 only when the level ends so: win, lose, no-win")
+        ->check(CLI::IsMember({"win", "lose", "no-win"}));
     cli.add_option("--seed", o.seed, "Seed of the random numbers");
     cli.add_option("--data-dir", o.dataDir, "Folder of the save file and the log");
     cli.add_option("--replay", o.replay, "Play this pointer script")->check(CLI::ExistingFile);
@@ -27,8 +33,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    if (o.frames < -1 || o.index < -1) {
-        std::cerr << "trufflo: --frames and --index take a number of 0 or more\n";
+    if (o.frames < -1 || o.index < -1 || o.level < -1) {
+        std::cerr << "trufflo: --frames, --index and --level take a number of 0 or more\n";
         return 2;
     }
     if (!o.screenshotDir.empty() && o.screenshotEvery <= 0) {

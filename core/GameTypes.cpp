@@ -17,6 +17,7 @@
 #include "engine/ui/UiTypes.h"
 #include "level/BackgroundTypes.h"
 #include "objects/ObjectTypes.h"
+#include "objects/PiggyTypes.h"
 #include "ropes/RopeTypes.h"
 
 void registerGameTypes(engine::Registry& registry) {
@@ -30,6 +31,7 @@ void registerGameTypes(engine::Registry& registry) {
     // Game classes after the engine's, and each subsystem after the ones it derives from.
     registerSpineTypes(registry);
     registerRopeTypes(registry);
+    registerPiggyTypes(registry);
     registerBackgroundTypes(registry);
     registerObjectTypes(registry);
 }

@@ -12,18 +12,18 @@
 #include "core/ClassTextKids.h"
 #include "engine/core/Reflection.h"
 #include "level/ClassLevelController.h"
-#include "level/ClassLevelMenu.h"
 #include "level/ClassPelena.h"
 #include "level/ClassScores.h"
+#include "level/HudTypes.h"
 #include "menus/AutoFade.h"
 #include "menus/AutoFadeAlternative.h"
 #include "menus/ClassFade.h"
 #include "menus/Loading.h"
+#include "menus/MenuTypes.h"
 #include "objects/ClassDynamicObjects.h"
-#include "objects/ClassPiggy.h"
 #include "objects/ClassStaticObjects.h"
-#include "services/ClassAdMobeInterlevelAds.h"
 #include "services/ClassPlayFreeInLevel.h"
+#include "services/ServiceTypes.h"
 
 namespace {
 
@@ -57,15 +57,21 @@ void registerSpineTypes(engine::Registry& registry) {
     registerOnce<ClassDynamicObjects>(registry);
     registerOnce<ClassLevelController>(registry);
     registerOnce<ClassScores>(registry);
-    registerOnce<ClassLevelMenu>(registry);
     registerOnce<ClassPelena>(registry);
-    registerOnce<ClassPiggy>(registry);
 
     registerOnce<AutoFade>(registry);
     registerOnce<ClassFade>(registry);
     registerOnce<Loading>(registry);
     registerOnce<AutoFadeAlternative>(registry);
 
-    registerOnce<ClassAdMobeInterlevelAds>(registry);
     registerOnce<ClassPlayFreeInLevel>(registry);
+
+    // The HUD, dialogs, buttons and advertising bookkeeping (level/HudTypes.cpp) come with the
+    // spine so that every world that makes levels can also make their HUD.
+    registerHudTypes(registry);
+
+    // Start-up, menus, selector and the game service; each registers a class only once, so
+    // wiring these again elsewhere is harmless.
+    registerMenuTypes(registry);
+    registerServiceTypes(registry);
 }

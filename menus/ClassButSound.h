@@ -1,14 +1,23 @@
 #pragma once
-// The sound toggle. For now its saved key and TestMode, which applies the saved switch without
-// a button; the toggle itself comes with the menu buttons.
+// The sound-effects toggle; its state is saved under "SOUND_IDSAVE".
 
 #include <string>
 
-class ClassButSound {
+#include "menus/ClassBaseButtonOnOff.h"
+
+class ClassButSound : public ClassBaseButtonOnOff {
 public:
     // int: 1 = sound effects switched off; 0 or absent = on.
     inline static const std::string SOUND_IDSAVE = "SOUND_IDSAVE";
 
     // Mutes the effects when they are switched off; never unmutes.
     static void TestMode();
+
+    void start() override;
+
+    static void registerType(engine::Registry& registry);
+
+protected:
+    const std::string& saveKey() const override { return SOUND_IDSAVE; }
+    void applyMute(bool isMute) override;
 };

@@ -1,11 +1,22 @@
 #pragma once
-// The achievement keeper. For now only the names it saves its made achievements under (int
-// flags); the keeper comes with the game service.
+// The achievement keeper: the table of fourteen achievements, awarding event achievements,
+// and reporting the acorn total to the leaderboard and the acorns eaten since the last report
+// to the eight "EAT_" achievements. Nothing reaches the game service while the player is
+// signed out; the eaten-acorn count then stays pending for the next signed-in report.
 
 #include <array>
 #include <string>
+#include <vector>
 
-class ClassAchievements {
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class Registry;
+}
+
+class ClassAchi;
+
+class ClassAchievements : public engine::Behaviour {
 public:
     inline static const std::string EAT_10 = "EAT_10";
     inline static const std::string EAT_50 = "EAT_50";
@@ -22,6 +33,9 @@ public:
     inline static const std::string BIT_30_LEVELS = "BIT_30_LEVELS";
     inline static const std::string BIT_60_LEVELS = "BIT_60_LEVELS";
 
+    // The leaderboard of the lifetime acorn count (its configured id).
+    static const std::string HIGHSCORES;
+
     static const std::array<std::string, 14>& AllNames() {
         static const std::array<std::string, 14> names = {
             EAT_10,     EAT_50,        EAT_100,       EAT_500,      EAT_1000,
@@ -29,4 +43,25 @@ public:
             SKIP_LEVEL, BIT_10_LEVELS, BIT_30_LEVELS, BIT_60_LEVELS};
         return names;
     }
+
+    // The table in its fixed order, built on first use.
+    static const std::vector<ClassAchi>& Table();
+    static std::vector<std::string> AllIds();
+    // Builds the table again from the save file (a cleared store, a new test).
+    static void Reload();
+    // Installs the keeper as the acorn's award hook (ClassAcorn::MakeAchiByName).
+    static void Install();
+
+    static void MakeAchiByName(const std::string& name);
+    static void UpdateAchievementsAndLeaderboards();
+    // The same report, under the name the level-complete dialog calls.
+    static void UpdateAchievementsAndLeaderboard() { UpdateAchievementsAndLeaderboards(); }
+    static void ReportIncrementAchievement(const std::string& ID_ACHI, int steps);
+    static const ClassAchi* GetLocalAchiByID(const std::string& id,
+                                             const void* unusedText = nullptr);
+
+    static void registerType(engine::Registry& registry);
+
+private:
+    static std::vector<ClassAchi>& table();
 };

@@ -1,9 +1,10 @@
 #pragma once
-// The in-level promotion panel. Minimal for now: its statics, its saved key and the
-// bookkeeping of an automatic opening. The panel's animation, the hidden buttons and the level
-// freeze come with the promotion panels.
+// The in-level promotion panel. Opening it hides the level's buttons listed in `arrGameObj`,
+// freezes time and pauses the level's input while its animation runs; closing it brings
+// everything back. It may open by itself once per run (the level controller decides when).
 
 #include <string>
+#include <vector>
 
 #include "core/ClassBaseAnimation.h"
 #include "engine/core/Ref.h"
@@ -18,9 +19,22 @@ public:
     static bool IsAutoPromoWasInThisSession;
     static bool IsPromoActive;
 
+    std::vector<engine::Ref<engine::GameObject>> arrGameObj;
+
     void start() override;
     void onDestroy() override;
     void startAnimFree(bool isAutoShow);
+    // Called by the opening animation at its end.
+    void stopAfterStart();
+    // The panel's close button.
+    void closeAnimFree();
+    // Called by the closing animation at its end.
+    void stopAfterClose();
+    // The panel's promotion button.
+    void ckickPromo();
 
     static void registerType(engine::Registry& registry);
+
+private:
+    void play(const char* state);
 };

@@ -1,9 +1,11 @@
 #pragma once
-// The rewarded skip. For now only its per-level flag, which the level controller clears at
-// each level start; the reward comes with advertising.
+// The rewarded skip: 1000 coins, the level won by skipping and the skip achievement, granted
+// at once (no advertisement is requested for it).
 
 class ClassVexoAds {
 public:
-    // A rewarded skip was granted during the current level.
+    // A rewarded skip was granted during the current level; cleared at each level start.
     inline static bool IsWasVexoAd = false;
+
+    static void ShowVideoAd(bool isSkip);
 };

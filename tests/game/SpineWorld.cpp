@@ -18,6 +18,8 @@
 #include "level/ClassSliderCompleteLevel.h"
 #include "menus/AutoFade.h"
 #include "objects/ClassAcorn.h"
+#include "objects/ObjectTypes.h"
+#include "ropes/RopeTypes.h"
 #include "services/ClassPlayFreeInLevel.h"
 
 #ifndef TRUFFLO_KIDS
@@ -89,6 +91,8 @@ engine::World& SpineWorld::makeWorld(const WorldOptions& options) {
     engine::registerPhysicsTypes(*registry);
     engine::registerUiTypes(*registry);
     registerSpineTypes(*registry);
+    registerRopeTypes(*registry); // the piggy is a rope anchor
+    registerObjectTypes(*registry);
 
     world = std::make_unique<engine::World>(*registry);
     world->renderEnabled = false;

@@ -1,0 +1,10 @@
+#pragma once
+// Switches the on-screen debug lines on and off (not saved).
+
+#include "menus/ClassBaseButton.h"
+
+class ClassButDebug : public ClassBaseButton {
+public:
+    void onClick() override;
+    static void registerType(engine::Registry& registry);
+};

@@ -1,0 +1,98 @@
+#include "menus/ClassSelectorCanvasMenu.h"
+
+#include "core/ClassMath.h"
+#include "core/NotificationCenter.h"
+#include "engine/Log.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "level/ClassLevelController.h"
+#include "menus/AutoFade.h"
+#include "menus/ClassSelectorScroll.h"
+#include "services/ClassLinks.h"
+#include "services/ClassMoreGames.h"
+#include "services/ClassSliderPromo.h"
+
+namespace {
+constexpr float kCameraWiden = 1.11f;
+}
+
+void ClassSelectorCanvasMenu::start() {
+    if (engine::Camera* camera = world().mainCamera())
+        camera->orthographicSize = ClassMath::GetSizeForCamera() * kCameraWiden;
+    showMainMenuAdsInSelector();
+}
+
+void ClassSelectorCanvasMenu::onDestroy() {
+    NotificationCenter::getI().removeCallback(
+        ClassSliderPromo::CLICK_CLOSE_CLIDER_PROMO,
+        NotificationCenter::callback(this, &ClassSelectorCanvasMenu::promoClose));
+}
+
+void ClassSelectorCanvasMenu::showMainMenuAdsInSelector() {
+    // The main-menu advertisement comes with advertising; there is none to ask for yet.
+}
+
+void ClassSelectorCanvasMenu::onClickMenu() {
+    ClassSelectorScroll* scroll = ClassSelectorScroll::SelectorScroll.get();
+    if (scroll && scroll->isMoveWas)
+        return;
+    AutoFade::LoadLevel("Menu", 0.5f, 0.5f, engine::Color::black(), true, true);
+}
+
+void ClassSelectorCanvasMenu::onClickWardrobe() {
+    ClassLevelController::SHOP_WARDROBE();
+}
+
+void ClassSelectorCanvasMenu::clickMoregames() {
+    ClassLinks::Analytic_CkickMoregames_SELECTOR();
+    ClassMoreGames::FROM_WHERE = ClassLinks::PROMO_SELECTOR;
+    hideShowAllButtons(false);
+    NotificationCenter::getI().addCallback(
+        ClassSliderPromo::CLICK_CLOSE_CLIDER_PROMO,
+        NotificationCenter::callback(this, &ClassSelectorCanvasMenu::promoClose));
+    if (!world().instantiate("sliderPromo")) {
+        // No promotion dialog to wait for: the bar comes back at once.
+        engine::log::info("ClassSelectorCanvasMenu: no resource 'sliderPromo'");
+        promoClose(nullptr);
+    }
+}
+
+void ClassSelectorCanvasMenu::promoClose(engine::Object*) {
+    NotificationCenter::getI().removeCallback(
+        ClassSliderPromo::CLICK_CLOSE_CLIDER_PROMO,
+        NotificationCenter::callback(this, &ClassSelectorCanvasMenu::promoClose));
+    hideShowAllButtons(true);
+}
+
+void ClassSelectorCanvasMenu::hideShowAllButtons(bool isShow) {
+    for (const auto* o : {&but_menu, &but_rate, &but_more, &but_score, &polosa})
+        if (engine::GameObject* g = o->get())
+            g->setActive(isShow);
+}
+
+void ClassSelectorCanvasMenu::onClickRate() {
+    ClassLinks::SendStatistic(ClassLinks::CLICK_RATE, ClassLinks::SELECTOR);
+    ClassLinks::ClickRate();
+}
+
+void ClassSelectorCanvasMenu::onClickScore() {
+    ClassLinks::ClickLeaderboard();
+}
+
+void ClassSelectorCanvasMenu::registerType(engine::Registry& registry) {
+    registry.add<ClassSelectorCanvasMenu>("ClassSelectorCanvasMenu")
+        .field("but_menu", &ClassSelectorCanvasMenu::but_menu)
+        .field("but_rate", &ClassSelectorCanvasMenu::but_rate)
+        .field("but_more", &ClassSelectorCanvasMenu::but_more)
+        .field("but_score", &ClassSelectorCanvasMenu::but_score)
+        .field("polosa", &ClassSelectorCanvasMenu::polosa)
+        .method("onClickMenu", &ClassSelectorCanvasMenu::onClickMenu)
+        .method("onClickWardrobe", &ClassSelectorCanvasMenu::onClickWardrobe)
+        .method("clickMoregames", &ClassSelectorCanvasMenu::clickMoregames)
+        .method("hideShowAllButtons", &ClassSelectorCanvasMenu::hideShowAllButtons)
+        .method("showMainMenuAdsInSelector", &ClassSelectorCanvasMenu::showMainMenuAdsInSelector)
+        .method("onClickRate", &ClassSelectorCanvasMenu::onClickRate)
+        .method("onClickScore", &ClassSelectorCanvasMenu::onClickScore);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The credits dialog: a plain sliding dialog.
+
+#include "level/ClassBaseMenuSlider.h"
+
+class ClassSliderCredits : public ClassBaseMenuSlider {
+public:
+    static void registerType(engine::Registry& registry);
+};

@@ -1,0 +1,19 @@
+#include "services/AdConsole.h"
+
+#include "core/ClassFlags.h"
+#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIText.h"
+
+void AdConsole::Write(engine::UIText* consol, int& count, const std::string& text) {
+    engine::log::info(text);
+    ++count;
+    if (!consol)
+        return;
+    consol->gameObject().setActive(ClassFlags::IsShowDebug);
+    if (count > 20) {
+        consol->setText("");
+        count = 0;
+    }
+    consol->setText(consol->text() + "\n " + text);
+}

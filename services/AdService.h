@@ -1,0 +1,17 @@
+#pragma once
+// The advertising service: a local one that only logs what it is asked and shows nothing.
+// Counts the requests so that a run can tell how many were made.
+
+#include <string>
+
+class AdService {
+public:
+    static void ShowInterstitial();
+    static void ShowAppOpen();
+    static int CountInterstitialRequests() { return countInterstitial_; }
+    static int CountAppOpenRequests() { return countAppOpen_; }
+
+private:
+    inline static int countInterstitial_ = 0;
+    inline static int countAppOpen_ = 0;
+};

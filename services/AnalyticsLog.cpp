@@ -1,0 +1,41 @@
+#include "services/AnalyticsLog.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "core/Prefs.h"
+#include "engine/Log.h"
+#include "engine/store/PreferenceStore.h"
+
+#ifndef TRUFFLO_KIDS
+#define TRUFFLO_KIDS 0
+#endif
+
+std::filesystem::path AnalyticsLog::FilePath() {
+    engine::PreferenceStore* store = Prefs::store();
+    if (!store)
+        return {};
+    return store->file().parent_path() / "analytics.log";
+}
+
+void AnalyticsLog::Record(const std::string& event, const Params& params) {
+#if TRUFFLO_KIDS
+    (void)event;
+    (void)params;
+#else
+    std::filesystem::path file = FilePath();
+    if (file.empty())
+        return;
+    nlohmann::json line;
+    line["event"] = event;
+    line["params"] = nlohmann::json::object();
+    for (const auto& [key, value] : params)
+        line["params"][key] = value;
+    std::ofstream out(file, std::ios::app);
+    if (!out) {
+        engine::log::warn("AnalyticsLog: cannot write " + file.string());
+        return;
+    }
+    out << line.dump() << '\n';
+#endif
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The store badge of the iPhone store: shown only on an iPhone. Its click is bound in the scene.
+
+#include "menus/ClassBaseButton.h"
+
+class ClassAppstoreButton : public ClassBaseButton {
+public:
+    void start() override;
+
+    static void registerType(engine::Registry& registry);
+};

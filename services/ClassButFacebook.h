@@ -1,0 +1,11 @@
+#pragma once
+// The button to the maker's page on Facebook.
+
+#include "menus/ClassBaseButton.h"
+
+class ClassButFacebook : public ClassBaseButton {
+public:
+    void onClick() override;
+
+    static void registerType(engine::Registry& registry);
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The rate button: reports the click from its place and opens this game's store page.
+
+#include "menus/ClassBaseButton.h"
+
+class ClassButRate : public ClassBaseButton {
+public:
+    void onClick() override;
+
+    static void registerType(engine::Registry& registry);
+};

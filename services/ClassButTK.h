@@ -1,0 +1,16 @@
+#pragma once
+// The in-level button that opens the promotion panel by hand.
+
+#include "menus/ClassBaseButton.h"
+
+class ClassPlayFreeInLevel;
+
+class ClassButTK : public ClassBaseButton {
+public:
+    engine::Ref<ClassPlayFreeInLevel> slider;
+
+    void onClick() override;
+    void OnClickTK();
+
+    static void registerType(engine::Registry& registry);
+};

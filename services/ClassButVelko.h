@@ -1,0 +1,11 @@
+#pragma once
+// The button to the maker's website.
+
+#include "menus/ClassBaseButton.h"
+
+class ClassButVelko : public ClassBaseButton {
+public:
+    void onClick() override;
+
+    static void registerType(engine::Registry& registry);
+};

@@ -1,0 +1,9 @@
+#pragma once
+// An advertising button with nothing beyond the game button.
+
+#include "menus/ClassBaseButton.h"
+
+class ClassButtonAds : public ClassBaseButton {
+public:
+    static void registerType(engine::Registry& registry);
+};

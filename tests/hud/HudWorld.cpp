@@ -1,0 +1,145 @@
+#include "HudWorld.h"
+
+#include <random>
+
+#include "core/ClassFlags.h"
+#include "core/GameWorld.h"
+#include "core/NotificationCenter.h"
+#include "core/Prefs.h"
+#include "core/SpineTypes.h"
+#include "engine/anim/Animation.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Camera.h"
+#include "engine/core/CoreTypes.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTypes.h"
+#include "level/ClassCoins.h"
+#include "level/ClassLevelController.h"
+#include "level/ClassLevelMenu.h"
+#include "level/ClassSliderCompleteLevel.h"
+#include "level/HudTypes.h"
+#include "menus/ClassBaseButton.h"
+#include "menus/ClassSliderYesNo.h"
+#include "services/ClassVexoAds.h"
+
+#ifndef TRUFFLO_KIDS
+#define TRUFFLO_KIDS 0
+#endif
+
+namespace hud_test {
+
+BusRecorder::BusRecorder(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        auto listener = std::make_unique<Listener>();
+        listener->name = name;
+        listener->out = &events;
+        NotificationCenter::getI().addCallback(name, {listener.get(), &Listener::on});
+        listeners_.push_back(std::move(listener));
+    }
+}
+
+BusRecorder::~BusRecorder() {
+    for (auto& l : listeners_)
+        NotificationCenter::getI().removeCallback(l->name, {l.get(), &Listener::on});
+}
+
+namespace {
+
+void resetGameStatics() {
+    ClassFlags::IsKids = TRUFFLO_KIDS != 0;
+    ClassFlags::IsShowAdsInInterLevels = true;
+    ClassFlags::IsShowDebug = false;
+    ClassFlags::IsOpenAllLevels = false;
+    ClassFlags::IsEasyLevels = false;
+    ClassFlags::IsNextLevelWithNoSelector = false;
+    ClassFlags::IsShowNextInPause = false;
+    ClassFlags::CountLevels = 79;
+    ClassLevelController::NumLevel = 0;
+    ClassLevelController::IsGamePlayPause = false;
+    ClassSliderCompleteLevel::CountInterlevelHeppened = 0;
+    ClassBaseButton::IsMouseDown = false;
+    ClassSliderYesNo::IsShopLockMove = false;
+    ClassVexoAds::IsWasVexoAd = false;
+    ClassLevelMenu::m_Instance.reset();
+    ClassCoins::Forget();
+    NotificationCenter::getI().clearCallbacks();
+}
+
+} // namespace
+
+void HudWorld::SetUp() {
+    std::random_device rd;
+    dir_ = std::filesystem::temp_directory_path() /
+           ("trufflo-hud-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(dir_);
+    store_ = engine::PreferenceStore::open(dir_ / "save.db");
+    Prefs::setStore(store_.get());
+    resetGameStatics();
+}
+
+void HudWorld::TearDown() {
+    world.reset();
+    setGameWorld(nullptr);
+    Prefs::setStore(nullptr);
+    store_.reset();
+    resetGameStatics();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+engine::World& HudWorld::makeWorld(bool audio, bool physics) {
+    world.reset();
+    ClassLevelMenu::m_Instance.reset();
+    registry = std::make_unique<engine::Registry>();
+    engine::registerCoreTypes(*registry);
+    engine::registerRenderTypes(*registry);
+    engine::registerAudioTypes(*registry);
+    engine::registerAnimationTypes(*registry);
+    engine::registerTweenTypes(*registry);
+    engine::registerPhysicsTypes(*registry);
+    engine::registerUiTypes(*registry);
+    registerSpineTypes(*registry);
+    registerHudTypes(*registry); // a second call registers nothing twice
+
+    world = std::make_unique<engine::World>(*registry);
+    world->renderEnabled = false;
+    world->screen() = {1280, 720};
+    world->setPreferences(store_.get());
+    world->resources().addRoot(std::filesystem::path(TRUFFLO_DATA_DIR) / "resources");
+    world->resources().addRoot(std::filesystem::path(TRUFFLO_GENERATED_DIR) / "resources");
+    engine::installRenderBasics(*world);
+    if (physics)
+        engine::installPhysics(*world);
+    engine::installTweens(*world);
+    engine::installAnimation(*world);
+    engine::installUiSystem(*world);
+    if (audio)
+        engine::installAudio(*world, false);
+    setGameWorld(world.get());
+    engine::GameObject* camera = world->createObject("Main Camera");
+    camera->setTag("MainCamera");
+    camera->addComponent<engine::Camera>();
+    return *world;
+}
+
+void HudWorld::useGameScenes() {
+    ASSERT_TRUE(world->scenes().loadFile(std::filesystem::path(TRUFFLO_DATA_DIR) / "build.json"));
+}
+
+void HudWorld::frames(int count) {
+    for (int i = 0; i < count; ++i)
+        world->frame(1.0f / 60.0f);
+}
+
+void HudWorld::physicsSteps(int count) {
+    uint64_t target = world->time().fixedStepCount + static_cast<uint64_t>(count);
+    for (int guard = 0; world->time().fixedStepCount < target; ++guard) {
+        ASSERT_LT(guard, 100000) << "physics does not step (time scale 0?)";
+        world->frame(1.0f / 60.0f);
+    }
+}
+
+} // namespace hud_test

@@ -1,0 +1,131 @@
+#include "MenuWorld.h"
+
+#include <fstream>
+#include <random>
+
+#include "core/ClassFlags.h"
+#include "core/GameWorld.h"
+#include "core/NotificationCenter.h"
+#include "core/Prefs.h"
+#include "core/SpineTypes.h"
+#include "engine/anim/Animation.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/CoreTypes.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTypes.h"
+#include "level/ClassLevelController.h"
+#include "menus/AutoFade.h"
+#include "menus/ClassBaseButton.h"
+#include "menus/MenuTypes.h"
+#include "objects/ClassAcorn.h"
+#include "services/ClassAchievements.h"
+#include "services/ClassGameService.h"
+#include "services/ClassLinks.h"
+#include "services/ServiceTypes.h"
+
+#ifndef TRUFFLO_KIDS
+#define TRUFFLO_KIDS 0
+#endif
+
+namespace menus_test {
+
+namespace {
+
+void resetGameStatics() {
+    ClassFlags::IsKids = TRUFFLO_KIDS != 0;
+    ClassFlags::IsEasyLevels = false;
+    ClassFlags::IsShowDebug = false;
+    ClassFlags::IsOpenAllLevels = false;
+    ClassFlags::CountLevels = 79;
+    ClassLevelController::IsGamePlayPause = false;
+    ClassBaseButton::IsMouseDown = false;
+    ClassAcorn::CountAcornsEatedOnLevelForAchi = 0;
+    ClassLinks::IsIPhonePlayer = false;
+    AutoFade::NameLastLevel = "Menu";
+    AutoFade::NumLastLevel = 1;
+    ClassGameService::IsAvailable = true;
+    ClassGameService::ResetSession();
+    ClassAchievements::Reload();
+    NotificationCenter::getI().clearCallbacks();
+}
+
+} // namespace
+
+void MenuWorld::SetUp() {
+    std::random_device rd;
+    dir_ = std::filesystem::temp_directory_path() /
+           ("trufflo-menus-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(dir_ / "scenes");
+    store_ = engine::PreferenceStore::open(dir_ / "save.db");
+    Prefs::setStore(store_.get());
+    resetGameStatics();
+}
+
+void MenuWorld::TearDown() {
+    world.reset();
+    setGameWorld(nullptr);
+    resetGameStatics();
+    Prefs::setStore(nullptr);
+    store_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+engine::World& MenuWorld::makeWorld(const std::set<int>& levels, bool audio) {
+    world.reset();
+    ClassGameService::ResetSession();
+    registry = std::make_unique<engine::Registry>();
+    engine::registerCoreTypes(*registry);
+    engine::registerRenderTypes(*registry);
+    engine::registerAudioTypes(*registry);
+    engine::registerAnimationTypes(*registry);
+    engine::registerTweenTypes(*registry);
+    engine::registerPhysicsTypes(*registry);
+    engine::registerUiTypes(*registry);
+    registerSpineTypes(*registry);
+    registerMenuTypes(*registry);
+    registerServiceTypes(*registry);
+
+    const std::filesystem::path scenes = dir_ / "scenes";
+    std::filesystem::path gameScenes = std::filesystem::path(TRUFFLO_DATA_DIR) / "scenes";
+    for (const char* name : {"Startup", "Menu", "Selector"})
+        std::filesystem::copy_file(gameScenes / (std::string(name) + ".json"),
+                                   scenes / (std::string(name) + ".json"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    for (int n : levels)
+        std::ofstream(scenes / ("Level_" + std::to_string(n) + ".json")) << R"({"objects": []})";
+
+    world = std::make_unique<engine::World>(*registry);
+    world->renderEnabled = false;
+    world->screen() = {1280, 720};
+    world->setPreferences(store_.get());
+    world->scenes().loadFile(std::filesystem::path(TRUFFLO_DATA_DIR) / "build.json");
+    world->scenes().setSceneFolder(scenes);
+    world->resources().addRoot(std::filesystem::path(TRUFFLO_DATA_DIR) / "resources");
+    world->resources().addRoot(std::filesystem::path(TRUFFLO_GENERATED_DIR) / "resources");
+    engine::installRenderBasics(*world);
+    engine::installTweens(*world);
+    engine::installAnimation(*world);
+    engine::installUiSystem(*world);
+    if (audio)
+        engine::installAudio(*world, false);
+    setGameWorld(world.get());
+    return *world;
+}
+
+void MenuWorld::frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        world->input().beginFrame();
+        world->frame(1.0f / 60.0f);
+    }
+}
+
+void MenuWorld::untilFadeEnds() {
+    for (int i = 0; i < 200 && AutoFade::Fading(); ++i)
+        frames(1);
+}
+
+} // namespace menus_test

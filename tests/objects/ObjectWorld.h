@@ -1,0 +1,65 @@
+#pragma once
+// A world for the piggy and the acorn: the game's registrations, physics, animation, silent
+// audio, a save file of its own, a main camera, a level controller (the limits of the screen
+// and the count of the level's acorns) and the shared statics put back around every test.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/store/PreferenceStore.h"
+
+class ClassAcorn;
+class ClassLevelController;
+class ClassPiggy;
+
+namespace objects_test {
+
+// Counts the posts of one bus event while it lives.
+class BusCount {
+public:
+    explicit BusCount(std::string event);
+    ~BusCount();
+    BusCount(const BusCount&) = delete;
+    BusCount& operator=(const BusCount&) = delete;
+    int count() const { return count_; }
+    void hit(engine::Object*) { ++count_; }
+
+private:
+    std::string event_;
+    int count_ = 0;
+};
+
+class ObjectWorld : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The real piggy prefab at `at`; without gravity and asleep as a level starts.
+    ClassPiggy& piggy(engine::Vec2 at);
+    // A fixed acorn (no body) at `at`.
+    ClassAcorn& acorn(engine::Vec2 at);
+    // A static box tagged "ship".
+    void spikes(engine::Vec2 at, engine::Vec2 size);
+
+    void frames(int count);
+    void physicsSteps(int count);
+
+    ClassLevelController& controller() { return *controller_; }
+    engine::PreferenceStore& store() { return *store_; }
+
+    std::unique_ptr<engine::Registry> registry;
+    std::unique_ptr<engine::World> world;
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::PreferenceStore> store_;
+    ClassLevelController* controller_ = nullptr;
+};
+
+} // namespace objects_test
