@@ -6,11 +6,11 @@
 #include "engine/core/World.h"
 #include "level/ClassLevelController.h"
 #include "level/ClassMouseSelectedObjects.h"
+#include "menus/ClassBaseButton.h"
 #include "ropes/ClassCutLine.h"
 #include "ropes/ClassDyrka.h"
 #include "ropes/ClassRope.h"
 #include "ropes/ClassRopeObject.h"
-#include "ropes/MenuButtonState.h"
 
 namespace {
 constexpr int kLastLevelWithoutCutting = 16;
@@ -135,7 +135,7 @@ void ClassControlRopes::update() {
         return;
     if (world().input().pointer().held) {
         engine::Vec2 p = world().pointerWorldPosition();
-        if (isWasPressOnRopeObject || isMenuButtonHeld())
+        if (isWasPressOnRopeObject || ClassBaseButton::IsMouseDown)
             return;
         testCutRope(p);
         lastMousePosition = {p.x, p.y, 0};
