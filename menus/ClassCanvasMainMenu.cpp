@@ -14,6 +14,7 @@
 #include "menus/ClassButSound.h"
 #include "menus/ClassIconLevel.h"
 #include "services/ClassAchievements.h"
+#include "services/ClassAdMobeMenu.h"
 #include "services/ClassGameService.h"
 #include "services/ClassLinks.h"
 
@@ -51,8 +52,8 @@ void ClassCanvasMainMenu::onDestroy() {
 }
 
 void ClassCanvasMainMenu::onClickPlay() {
-    // The main-menu advertisement comes with advertising; until then the request is logged.
-    engine::log::info("ClassCanvasMainMenu: main-menu advertisement requested");
+    if (!ClassAdMobeMenu::IsAdMobeWasShowInMainMenu)
+        ClassAdMobeMenu::Instance().showAds();
     AutoFade::LoadLevel("Selector", kFadeTime, kFadeTime, engine::Color::black(), true, true);
 }
 

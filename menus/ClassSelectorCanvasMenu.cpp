@@ -10,6 +10,8 @@
 #include "level/ClassLevelController.h"
 #include "menus/AutoFade.h"
 #include "menus/ClassSelectorScroll.h"
+#include "services/ClassAdMobeInterlevelAds.h"
+#include "services/ClassAdMobeMenu.h"
 #include "services/ClassLinks.h"
 #include "services/ClassMoreGames.h"
 #include "services/ClassSliderPromo.h"
@@ -21,7 +23,8 @@ constexpr float kCameraWiden = 1.11f;
 void ClassSelectorCanvasMenu::start() {
     if (engine::Camera* camera = world().mainCamera())
         camera->orthographicSize = ClassMath::GetSizeForCamera() * kCameraWiden;
-    showMainMenuAdsInSelector();
+    if (ClassAdMobeMenu::Instance().isFirstLoadWas)
+        showMainMenuAdsInSelector();
 }
 
 void ClassSelectorCanvasMenu::onDestroy() {
@@ -31,7 +34,12 @@ void ClassSelectorCanvasMenu::onDestroy() {
 }
 
 void ClassSelectorCanvasMenu::showMainMenuAdsInSelector() {
-    // The main-menu advertisement comes with advertising; there is none to ask for yet.
+    // Asked again every second until one was shown after a level or in the menu.
+    if (ClassAdMobeInterlevelAds::Instance().isWasAdsAfterLevel ||
+        ClassAdMobeMenu::IsAdMobeWasShowInMainMenu)
+        return;
+    ClassAdMobeMenu::Instance().showAds();
+    invoke("showMainMenuAdsInSelector", 1);
 }
 
 void ClassSelectorCanvasMenu::onClickMenu() {

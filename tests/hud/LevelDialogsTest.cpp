@@ -133,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, CompleteDialog,
                                            CompleteCase{5, 61, true, true}));
 
 TEST_F(Dialogs, NextThenResetAsksForTheBetweenLevelsAdOnce) {
+    if (ClassFlags::IsKids)
+        GTEST_SKIP() << "the kids edition shows no advertising";
     auto& complete = open<ClassSliderCompleteLevel>("sliderCompleteLevel", 5);
     runUntilAtRest(complete);
     engine::log::Capture log;

@@ -45,12 +45,13 @@ protected:
         world->input().pointerUp(screen);
         frames(1);
     }
-    // Frames until a level controller of a freshly loaded `scene` runs.
-    int framesUntilScene(const char* scene, ClassLevelController* old) {
+    // Frames until a level controller of a freshly loaded `scene` runs. The old controller is
+    // held by a Ref: a new one may well reuse its address.
+    int framesUntilScene(const char* scene, const engine::Ref<ClassLevelController>& old) {
         return framesUntil(
             [&] {
                 return world->activeSceneName() == scene && ClassLevelController::LevelController &&
-                       ClassLevelController::LevelController.get() != old;
+                       !old;
             },
             600);
     }
@@ -58,7 +59,7 @@ protected:
 
 TEST_F(LevelFlow, RestartPlaysTheLevelAgainThroughTheFader) {
     passLevelOne();
-    ClassLevelController* old = ClassLevelController::LevelController.get();
+    engine::Ref<ClassLevelController> old = ClassLevelController::LevelController.get();
     tap("sliderCompleteLevel/PanelMove/butRestart");
     EXPECT_TRUE(AutoFade::Fading()) << "through the fader";
     EXPECT_GT(framesUntilScene("Level_1", old), 0);
@@ -68,7 +69,7 @@ TEST_F(LevelFlow, RestartPlaysTheLevelAgainThroughTheFader) {
 TEST_F(LevelFlow, NextWithoutTheSelectorReachesLevelTwo) {
     ClassFlags::IsNextLevelWithNoSelector = true;
     passLevelOne();
-    ClassLevelController* old = ClassLevelController::LevelController.get();
+    engine::Ref<ClassLevelController> old = ClassLevelController::LevelController.get();
     tap("sliderCompleteLevel/PanelMove/butNext");
     EXPECT_GT(framesUntilScene("Level_2", old), 0);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -71,6 +72,8 @@ TEST_F(SelectorTest, FreshInstallShowsOnlyLevelOneOpenAndCurrent) {
 }
 
 TEST_F(SelectorTest, WonLevelsSuccessorOpensAfterItsDelayWithSoundMarkerAndScroll) {
+    if (ClassFlags::IsKids)
+        GTEST_SKIP() << "the kids edition opens the list at its remembered position instead";
     wonUpTo(7);
     openSelector();
     ClassIconLevel& won = icon(7);
@@ -97,7 +100,16 @@ TEST_F(SelectorTest, WonLevelsSuccessorOpensAfterItsDelayWithSoundMarkerAndScrol
     EXPECT_EQ(Prefs::getInt(ClassIconLevel::NumCurrentLevel), 8);
     EXPECT_EQ(Prefs::getInt(key(ClassIconLevel::OpenLevel, 8)), 1);
 
-    frames(30);
+    ClassSelectorScroll* list = ClassSelectorScroll::SelectorScroll.get();
+    float startGap = next.transform().position().y;
+    frames(3);
+    float gap = next.transform().position().y;
+    EXPECT_TRUE(list->isMove) << "the list glides there, it does not jump";
+    EXPECT_LT(std::fabs(gap), std::fabs(startGap));
+    EXPECT_GT(std::fabs(gap), 0.01f);
+    for (int i = 0; i < 180 && list->isMove; ++i)
+        frames(1);
+    EXPECT_FALSE(list->isMove);
     EXPECT_NEAR(next.transform().position().y, 0, 0.01f) << "the list scrolled to icon 8";
     EXPECT_FLOAT_EQ(Prefs::getFloat(ClassSelectorScroll::REMEMBER_POSITION),
                     ClassSelectorScroll::SelectorScroll->transform().position().y)
