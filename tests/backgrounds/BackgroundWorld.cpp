@@ -1,5 +1,7 @@
 #include "BackgroundWorld.h"
 
+#include "core/GameTypes.h"
+
 #include <filesystem>
 
 #include "core/ClassMyObject.h"
@@ -52,13 +54,7 @@ engine::World& BackgroundWorld::makeWorld(const WorldOptions& options) {
     setGameWorld(nullptr);
     resetStatics();
     registry = std::make_unique<engine::Registry>();
-    engine::registerCoreTypes(*registry);
-    engine::registerRenderTypes(*registry);
-    engine::registerAudioTypes(*registry);
-    engine::registerUiTypes(*registry);
-    engine::registerPhysicsTypes(*registry);
-    registerSpineTypes(*registry);
-    registerBackgroundTypes(*registry);
+    registerGameTypes(*registry); // everything the game registers
 
     world = std::make_unique<engine::World>(*registry);
     world->screen() = {options.width, options.height};

@@ -1,5 +1,7 @@
 #include "SpineWorld.h"
 
+#include "core/GameTypes.h"
+
 #include "core/ClassFlags.h"
 #include "core/GameWorld.h"
 #include "core/NotificationCenter.h"
@@ -83,16 +85,7 @@ void SpineWorld::TearDown() {
 engine::World& SpineWorld::makeWorld(const WorldOptions& options) {
     world.reset();
     registry = std::make_unique<engine::Registry>();
-    engine::registerCoreTypes(*registry);
-    engine::registerRenderTypes(*registry);
-    engine::registerAudioTypes(*registry);
-    engine::registerAnimationTypes(*registry);
-    engine::registerTweenTypes(*registry);
-    engine::registerPhysicsTypes(*registry);
-    engine::registerUiTypes(*registry);
-    registerSpineTypes(*registry);
-    registerRopeTypes(*registry); // the piggy is a rope anchor
-    registerObjectTypes(*registry);
+    registerGameTypes(*registry); // everything the game registers
 
     world = std::make_unique<engine::World>(*registry);
     world->renderEnabled = false;

@@ -1,5 +1,7 @@
 #include "HudWorld.h"
 
+#include "core/GameTypes.h"
+
 #include <random>
 
 #include "core/ClassFlags.h"
@@ -94,15 +96,7 @@ engine::World& HudWorld::makeWorld(bool audio, bool physics) {
     world.reset();
     ClassLevelMenu::m_Instance.reset();
     registry = std::make_unique<engine::Registry>();
-    engine::registerCoreTypes(*registry);
-    engine::registerRenderTypes(*registry);
-    engine::registerAudioTypes(*registry);
-    engine::registerAnimationTypes(*registry);
-    engine::registerTweenTypes(*registry);
-    engine::registerPhysicsTypes(*registry);
-    engine::registerUiTypes(*registry);
-    registerSpineTypes(*registry);
-    registerHudTypes(*registry); // a second call registers nothing twice
+    registerGameTypes(*registry); // everything the game registers
 
     world = std::make_unique<engine::World>(*registry);
     world->renderEnabled = false;

@@ -1,5 +1,7 @@
 #include "MenuWorld.h"
 
+#include "core/GameTypes.h"
+
 #include <fstream>
 #include <random>
 
@@ -78,16 +80,7 @@ engine::World& MenuWorld::makeWorld(const std::set<int>& levels, bool audio) {
     world.reset();
     ClassGameService::ResetSession();
     registry = std::make_unique<engine::Registry>();
-    engine::registerCoreTypes(*registry);
-    engine::registerRenderTypes(*registry);
-    engine::registerAudioTypes(*registry);
-    engine::registerAnimationTypes(*registry);
-    engine::registerTweenTypes(*registry);
-    engine::registerPhysicsTypes(*registry);
-    engine::registerUiTypes(*registry);
-    registerSpineTypes(*registry);
-    registerMenuTypes(*registry);
-    registerServiceTypes(*registry);
+    registerGameTypes(*registry); // everything the game registers
 
     const std::filesystem::path scenes = dir_ / "scenes";
     std::filesystem::path gameScenes = std::filesystem::path(TRUFFLO_DATA_DIR) / "scenes";

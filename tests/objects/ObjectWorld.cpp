@@ -1,5 +1,7 @@
 #include "ObjectWorld.h"
 
+#include "core/GameTypes.h"
+
 #include <random>
 
 #include "core/GameWorld.h"
@@ -60,17 +62,7 @@ void ObjectWorld::SetUp() {
     resetStatics();
 
     registry = std::make_unique<engine::Registry>();
-    engine::registerCoreTypes(*registry);
-    engine::registerRenderTypes(*registry);
-    engine::registerUiTypes(*registry);
-    engine::registerAnimationTypes(*registry);
-    engine::registerTweenTypes(*registry);
-    engine::registerAudioTypes(*registry);
-    engine::registerPhysicsTypes(*registry);
-    registerSpineTypes(*registry);
-    registerRopeTypes(*registry);
-    registerBackgroundTypes(*registry);
-    registerObjectTypes(*registry);
+    registerGameTypes(*registry); // everything the game registers
 
     world = std::make_unique<engine::World>(*registry);
     world->renderEnabled = false;

@@ -1,5 +1,7 @@
 #include "PiggyWorld.h"
 
+#include "core/GameTypes.h"
+
 #include <random>
 
 #include "core/GameWorld.h"
@@ -68,17 +70,7 @@ void PiggyWorld::TearDown() {
 engine::World& PiggyWorld::makeWorld() {
     world.reset();
     registry = std::make_unique<engine::Registry>();
-    engine::registerCoreTypes(*registry);
-    engine::registerRenderTypes(*registry);
-    engine::registerAudioTypes(*registry);
-    engine::registerAnimationTypes(*registry);
-    engine::registerTweenTypes(*registry);
-    engine::registerPhysicsTypes(*registry);
-    engine::registerUiTypes(*registry);
-    registerSpineTypes(*registry);
-    registerRopeTypes(*registry);
-    registerPiggyTypes(*registry);
-    registerObjectTypes(*registry);
+    registerGameTypes(*registry); // everything the game registers
 
     world = std::make_unique<engine::World>(*registry);
     world->renderEnabled = false;

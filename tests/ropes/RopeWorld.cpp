@@ -1,5 +1,7 @@
 #include "RopeWorld.h"
 
+#include "core/GameTypes.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -75,13 +77,7 @@ void RopeWorld::TearDown() {
 engine::World& RopeWorld::makeWorld() {
     world.reset();
     registry = std::make_unique<engine::Registry>();
-    engine::registerCoreTypes(*registry);
-    engine::registerRenderTypes(*registry);
-    engine::registerAudioTypes(*registry);
-    engine::registerPhysicsTypes(*registry);
-    engine::registerUiTypes(*registry);
-    registerSpineTypes(*registry);
-    registerRopeTypes(*registry);
+    registerGameTypes(*registry); // everything the game registers
 
     world = std::make_unique<engine::World>(*registry);
     world->renderEnabled = false;
