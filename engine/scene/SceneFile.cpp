@@ -154,22 +154,22 @@ public:
     std::vector<std::string> errors;
     std::vector<GameObject*> roots;
 
-    GameObject* build(const Json& spec, GameObject* parent, const std::string& ptr) {
-        if (!spec.is_object()) {
-            error(ptr, "expected an object description, got " + typeName(spec));
+    GameObject* build(const Json& desc, GameObject* parent, const std::string& ptr) {
+        if (!desc.is_object()) {
+            error(ptr, "expected an object description, got " + typeName(desc));
             return nullptr;
         }
         GameObject* object = nullptr;
-        if (spec.contains("prefab")) {
-            object = instantiatePrefab(spec, parent, ptr);
+        if (desc.contains("prefab")) {
+            object = instantiatePrefab(desc, parent, ptr);
             if (!object)
                 return nullptr;
         } else {
-            object = newObject(readName(spec, ptr, "GameObject"), parent);
+            object = newObject(readName(desc, ptr, "GameObject"), parent);
         }
         static const char* kKeys[] = {"name",  "tag",        "active",   "position", "rotation",
                                       "scale", "components", "children", "prefab",   "set"};
-        for (auto& [key, value] : spec.items()) {
+        for (auto& [key, value] : desc.items()) {
             bool known = false;
             for (const char* k : kKeys)
                 known = known || key == k;
@@ -178,45 +178,45 @@ public:
                       "unknown key; expected one of name, tag, active, position, rotation, scale, "
                       "components, children, prefab, set");
         }
-        if (spec.contains("name") && spec.contains("prefab"))
-            object->setName(readName(spec, ptr, object->name()));
-        if (spec.contains("tag")) {
-            if (spec["tag"].is_string())
-                object->setTag(spec["tag"].get<std::string>());
+        if (desc.contains("name") && desc.contains("prefab"))
+            object->setName(readName(desc, ptr, object->name()));
+        if (desc.contains("tag")) {
+            if (desc["tag"].is_string())
+                object->setTag(desc["tag"].get<std::string>());
             else
-                error(ptr + "/tag", "expected a string, got " + typeName(spec["tag"]));
+                error(ptr + "/tag", "expected a string, got " + typeName(desc["tag"]));
         }
-        if (spec.contains("active")) {
-            if (spec["active"].is_boolean())
-                setActiveFlag(*object, spec["active"].get<bool>());
+        if (desc.contains("active")) {
+            if (desc["active"].is_boolean())
+                setActiveFlag(*object, desc["active"].get<bool>());
             else
-                error(ptr + "/active", "expected true or false, got " + typeName(spec["active"]));
+                error(ptr + "/active", "expected true or false, got " + typeName(desc["active"]));
         }
-        readTransform(spec, *object, ptr);
-        if (spec.contains("components")) {
-            const Json& comps = spec["components"];
+        readTransform(desc, *object, ptr);
+        if (desc.contains("components")) {
+            const Json& comps = desc["components"];
             if (!comps.is_array())
                 error(ptr + "/components", "expected an array, got " + typeName(comps));
             else
                 for (size_t i = 0; i < comps.size(); ++i)
                     buildComponent(comps[i], *object, ptr + "/components/" + std::to_string(i));
         }
-        if (spec.contains("children")) {
-            const Json& kids = spec["children"];
+        if (desc.contains("children")) {
+            const Json& kids = desc["children"];
             if (!kids.is_array())
                 error(ptr + "/children", "expected an array, got " + typeName(kids));
             else
                 for (size_t i = 0; i < kids.size(); ++i)
                     build(kids[i], object, ptr + "/children/" + std::to_string(i));
         }
-        if (spec.contains("set")) {
-            if (!spec.contains("prefab"))
+        if (desc.contains("set")) {
+            if (!desc.contains("prefab"))
                 error(ptr + "/set", "\"set\" overrides need a \"prefab\"");
-            else if (!spec["set"].is_object())
+            else if (!desc["set"].is_object())
                 error(ptr + "/set",
-                      "expected an object of overrides, got " + typeName(spec["set"]));
+                      "expected an object of overrides, got " + typeName(desc["set"]));
             else
-                for (auto& [key, value] : spec["set"].items())
+                for (auto& [key, value] : desc["set"].items())
                     overrides_.push_back({object, key, &value, childPointer(ptr + "/set", key)});
         }
         if (!parent)
@@ -251,14 +251,14 @@ private:
         errors.push_back(file_ + ": " + (ptr.empty() ? "/" : ptr) + ": " + what);
     }
 
-    std::string readName(const Json& spec, const std::string& ptr, std::string fallback) {
-        if (!spec.contains("name"))
+    std::string readName(const Json& desc, const std::string& ptr, std::string fallback) {
+        if (!desc.contains("name"))
             return fallback;
-        if (!spec["name"].is_string()) {
-            error(ptr + "/name", "expected a string, got " + typeName(spec["name"]));
+        if (!desc["name"].is_string()) {
+            error(ptr + "/name", "expected a string, got " + typeName(desc["name"]));
             return fallback;
         }
-        return spec["name"].get<std::string>();
+        return desc["name"].get<std::string>();
     }
 
     GameObject* newObject(std::string name, GameObject* parent) {
@@ -267,13 +267,13 @@ private:
 
     void setActiveFlag(GameObject& o, bool active) { o.activeSelf_ = active; }
 
-    GameObject* instantiatePrefab(const Json& spec, GameObject* parent, const std::string& ptr) {
-        if (!spec["prefab"].is_string()) {
+    GameObject* instantiatePrefab(const Json& desc, GameObject* parent, const std::string& ptr) {
+        if (!desc["prefab"].is_string()) {
             error(ptr + "/prefab",
-                  "expected a prefab path (string), got " + typeName(spec["prefab"]));
+                  "expected a prefab path (string), got " + typeName(desc["prefab"]));
             return nullptr;
         }
-        std::string path = spec["prefab"].get<std::string>();
+        std::string path = desc["prefab"].get<std::string>();
         const GameObject* tmpl = world_.resources().prefab(path);
         if (!tmpl) {
             error(ptr + "/prefab", "no prefab '" + path + "' could be loaded");
@@ -282,25 +282,25 @@ private:
         return world_.copyTree(*tmpl, parent, mode_ == Mode::Template ? tmpl_ : nullptr);
     }
 
-    void readTransform(const Json& spec, GameObject& o, const std::string& ptr) {
+    void readTransform(const Json& desc, GameObject& o, const std::string& ptr) {
         Transform& t = o.transform_;
-        if (spec.contains("position")) {
+        if (desc.contains("position")) {
             try {
                 t.localPosition_ =
-                    JsonFieldReader(spec["position"], ptr + "/position", resolve_).asVec3();
+                    JsonFieldReader(desc["position"], ptr + "/position", resolve_).asVec3();
             } catch (const DataError& e) {
                 errors.push_back(file_ + ": " + e.what());
             }
         }
-        if (spec.contains("rotation")) {
-            if (spec["rotation"].is_number())
-                t.localRotation_ = spec["rotation"].get<float>();
+        if (desc.contains("rotation")) {
+            if (desc["rotation"].is_number())
+                t.localRotation_ = desc["rotation"].get<float>();
             else
                 error(ptr + "/rotation",
-                      "expected degrees (a number), got " + typeName(spec["rotation"]));
+                      "expected degrees (a number), got " + typeName(desc["rotation"]));
         }
-        if (spec.contains("scale")) {
-            const Json& s = spec["scale"];
+        if (desc.contains("scale")) {
+            const Json& s = desc["scale"];
             if (s.is_number()) {
                 float k = s.get<float>();
                 t.localScale_ = {k, k, 1};
@@ -315,12 +315,12 @@ private:
         }
     }
 
-    void buildComponent(const Json& spec, GameObject& o, const std::string& ptr) {
-        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+    void buildComponent(const Json& desc, GameObject& o, const std::string& ptr) {
+        if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string()) {
             error(ptr, "expected a component {\"type\": \"TypeName\", ...fields}");
             return;
         }
-        std::string type = spec["type"].get<std::string>();
+        std::string type = desc["type"].get<std::string>();
         const ClassInfo* info = world_.registry().find(type);
         if (!info || !info->create) {
             error(ptr + "/type", "unknown component type '" + type + "'");
@@ -331,7 +331,7 @@ private:
         c->owner_ = &o;
         c->classInfo_ = info;
         o.components_.push_back(std::move(made));
-        for (auto& [key, value] : spec.items()) {
+        for (auto& [key, value] : desc.items()) {
             if (key == "type")
                 continue;
             std::string fptr = childPointer(ptr, key);
