@@ -15,23 +15,6 @@ std::string format(float v) {
     return buf;
 }
 
-float orient(Vec2 o, Vec2 a, Vec2 b) {
-    return (a - o).cross(b - o);
-}
-
-bool within(Vec2 p, Vec2 a, Vec2 b) {
-    return std::fmin(a.x, b.x) <= p.x && p.x <= std::fmax(a.x, b.x) && std::fmin(a.y, b.y) <= p.y &&
-           p.y <= std::fmax(a.y, b.y);
-}
-
-bool touch(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
-    float d1 = orient(c, d, a), d2 = orient(c, d, b), d3 = orient(a, b, c), d4 = orient(a, b, d);
-    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
-        return true;
-    return (d1 == 0 && within(a, c, d)) || (d2 == 0 && within(b, c, d)) ||
-           (d3 == 0 && within(c, a, b)) || (d4 == 0 && within(d, a, b));
-}
-
 struct Corner {
     Vec2 p;
     int index; // in the points as given
@@ -44,7 +27,7 @@ std::string crossingEdges(const std::vector<Corner>& c) {
         for (size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1)
                 continue;
-            if (touch(c[i].p, c[(i + 1) % n].p, c[j].p, c[(j + 1) % n].p))
+            if (engine::segmentsTouch(c[i].p, c[(i + 1) % n].p, c[j].p, c[(j + 1) % n].p))
                 return "edges " + std::to_string(c[i].index) + "-" +
                        std::to_string(c[(i + 1) % n].index) + " and " + std::to_string(c[j].index) +
                        "-" + std::to_string(c[(j + 1) % n].index) + " cross";

@@ -16,6 +16,13 @@ bool onSegment(Vec2 p, Vec2 a, Vec2 b) {
            p.y <= std::max(a.y, b.y);
 }
 
+// Inside or on the edge of the counter-clockwise triangle abc.
+bool inTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
+}
+
+} // namespace
+
 bool segmentsTouch(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     float d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
     if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
@@ -23,13 +30,6 @@ bool segmentsTouch(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     return (d1 == 0 && onSegment(a, c, d)) || (d2 == 0 && onSegment(b, c, d)) ||
            (d3 == 0 && onSegment(c, a, b)) || (d4 == 0 && onSegment(d, a, b));
 }
-
-// Inside or on the edge of the counter-clockwise triangle abc.
-bool inTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-    return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
-}
-
-} // namespace
 
 float signedArea(const std::vector<Vec2>& polygon) {
     double sum = 0;

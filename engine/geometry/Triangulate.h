@@ -16,6 +16,9 @@ float signedArea(const std::vector<Vec2>& polygon);
 // Returns nothing for fewer than three distinct corners or a self-intersecting outline.
 std::vector<std::array<int, 3>> triangulate(const std::vector<Vec2>& polygon);
 
+// True when segments ab and cd cross or touch (an end on the other segment counts).
+bool segmentsTouch(Vec2 a, Vec2 b, Vec2 c, Vec2 d);
+
 // True when no two non-adjacent edges of the closed outline cross or touch.
 bool isSimplePolygon(const std::vector<Vec2>& polygon);
 
