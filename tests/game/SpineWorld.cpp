@@ -63,23 +63,15 @@ void resetGameStatics() {
 } // namespace
 
 void SpineWorld::SetUp() {
-    std::random_device rd;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("trufflo-spine-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir_);
-    store_ = engine::PreferenceStore::open(dir_ / "save.db");
-    Prefs::setStore(store_.get());
+    save_ = std::make_unique<TestSaveFolder>("spine");
     resetGameStatics();
 }
 
 void SpineWorld::TearDown() {
     world.reset();
     setGameWorld(nullptr);
-    Prefs::setStore(nullptr);
-    store_.reset();
+    save_.reset();
     resetGameStatics();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
 }
 
 engine::World& SpineWorld::makeWorld(const WorldOptions& options) {
@@ -90,7 +82,7 @@ engine::World& SpineWorld::makeWorld(const WorldOptions& options) {
     world = std::make_unique<engine::World>(*registry);
     world->renderEnabled = false;
     world->screen() = {options.width, options.height};
-    world->setPreferences(store_.get());
+    world->setPreferences(&save_->store());
     world->resources().addRoot(std::filesystem::path(TRUFFLO_TEST_DATA) / "spine" / "resources");
     world->resources().addRoot(std::filesystem::path(TRUFFLO_DATA_DIR) / "resources");
     world->resources().addRoot(std::filesystem::path(TRUFFLO_GENERATED_DIR) / "resources");

@@ -73,23 +73,15 @@ void resetGameStatics() {
 } // namespace
 
 void HudWorld::SetUp() {
-    std::random_device rd;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("trufflo-hud-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir_);
-    store_ = engine::PreferenceStore::open(dir_ / "save.db");
-    Prefs::setStore(store_.get());
+    save_ = std::make_unique<TestSaveFolder>("hud");
     resetGameStatics();
 }
 
 void HudWorld::TearDown() {
     world.reset();
     setGameWorld(nullptr);
-    Prefs::setStore(nullptr);
-    store_.reset();
+    save_.reset();
     resetGameStatics();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
 }
 
 engine::World& HudWorld::makeWorld(bool audio, bool physics) {
@@ -101,7 +93,7 @@ engine::World& HudWorld::makeWorld(bool audio, bool physics) {
     world = std::make_unique<engine::World>(*registry);
     world->renderEnabled = false;
     world->screen() = {1280, 720};
-    world->setPreferences(store_.get());
+    world->setPreferences(&save_->store());
     world->resources().addRoot(std::filesystem::path(TRUFFLO_DATA_DIR) / "resources");
     world->resources().addRoot(std::filesystem::path(TRUFFLO_GENERATED_DIR) / "resources");
     engine::installRenderBasics(*world);

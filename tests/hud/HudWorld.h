@@ -14,6 +14,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
+#include "support/TestSaveFolder.h"
 
 namespace hud_test {
 
@@ -54,14 +55,13 @@ protected:
     }
     template <class T> T* find() const { return world->findObjectOfType<T>(); }
     uint64_t fixedSteps() const { return world->time().fixedStepCount; }
-    engine::PreferenceStore& store() { return *store_; }
+    engine::PreferenceStore& store() { return save_->store(); }
 
     std::unique_ptr<engine::Registry> registry;
     std::unique_ptr<engine::World> world;
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::PreferenceStore> store_;
+    std::unique_ptr<TestSaveFolder> save_;
 };
 
 } // namespace hud_test

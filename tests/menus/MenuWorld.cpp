@@ -57,12 +57,8 @@ void resetGameStatics() {
 } // namespace
 
 void MenuWorld::SetUp() {
-    std::random_device rd;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("trufflo-menus-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir_ / "scenes");
-    store_ = engine::PreferenceStore::open(dir_ / "save.db");
-    Prefs::setStore(store_.get());
+    save_ = std::make_unique<TestSaveFolder>("menus");
+    std::filesystem::create_directories(save_->path() / "scenes");
     resetGameStatics();
 }
 
@@ -70,10 +66,7 @@ void MenuWorld::TearDown() {
     world.reset();
     setGameWorld(nullptr);
     resetGameStatics();
-    Prefs::setStore(nullptr);
-    store_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    save_.reset();
 }
 
 engine::World& MenuWorld::makeWorld(const std::set<int>& levels, bool audio) {
@@ -82,7 +75,7 @@ engine::World& MenuWorld::makeWorld(const std::set<int>& levels, bool audio) {
     registry = std::make_unique<engine::Registry>();
     registerGameTypes(*registry); // everything the game registers
 
-    const std::filesystem::path scenes = dir_ / "scenes";
+    const std::filesystem::path scenes = save_->path() / "scenes";
     std::filesystem::path gameScenes = std::filesystem::path(TRUFFLO_DATA_DIR) / "scenes";
     for (const char* name : {"Startup", "Menu", "Selector"})
         std::filesystem::copy_file(gameScenes / (std::string(name) + ".json"),
@@ -94,7 +87,7 @@ engine::World& MenuWorld::makeWorld(const std::set<int>& levels, bool audio) {
     world = std::make_unique<engine::World>(*registry);
     world->renderEnabled = false;
     world->screen() = {1280, 720};
-    world->setPreferences(store_.get());
+    world->setPreferences(&save_->store());
     world->scenes().loadFile(std::filesystem::path(TRUFFLO_DATA_DIR) / "build.json");
     world->scenes().setSceneFolder(scenes);
     world->resources().addRoot(std::filesystem::path(TRUFFLO_DATA_DIR) / "resources");

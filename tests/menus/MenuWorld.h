@@ -14,6 +14,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
+#include "support/TestSaveFolder.h"
 
 namespace menus_test {
 
@@ -28,15 +29,14 @@ protected:
     // Frames until the fader is idle (at most 200).
     void untilFadeEnds();
 
-    engine::PreferenceStore& store() { return *store_; }
-    std::filesystem::path dataDir() const { return dir_; }
+    engine::PreferenceStore& store() { return save_->store(); }
+    std::filesystem::path dataDir() const { return save_->path(); }
 
     std::unique_ptr<engine::Registry> registry;
     std::unique_ptr<engine::World> world;
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::PreferenceStore> store_;
+    std::unique_ptr<TestSaveFolder> save_;
 };
 
 } // namespace menus_test

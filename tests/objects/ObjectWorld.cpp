@@ -53,12 +53,7 @@ BusCount::~BusCount() {
 }
 
 void ObjectWorld::SetUp() {
-    std::random_device rd;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("trufflo-objects-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir_);
-    store_ = engine::PreferenceStore::open(dir_ / "save.db");
-    Prefs::setStore(store_.get());
+    save_ = std::make_unique<TestSaveFolder>("objects");
     resetStatics();
 
     registry = std::make_unique<engine::Registry>();
@@ -67,7 +62,7 @@ void ObjectWorld::SetUp() {
     world = std::make_unique<engine::World>(*registry);
     world->renderEnabled = false;
     world->screen() = {1280, 720};
-    world->setPreferences(store_.get());
+    world->setPreferences(&save_->store());
     world->resources().addRoot(std::filesystem::path(TRUFFLO_DATA_DIR) / "resources");
     world->resources().addRoot(std::filesystem::path(TRUFFLO_GENERATED_DIR) / "resources");
     engine::installPhysics(*world);
@@ -89,11 +84,8 @@ void ObjectWorld::SetUp() {
 void ObjectWorld::TearDown() {
     world.reset();
     setGameWorld(nullptr);
-    Prefs::setStore(nullptr);
-    store_.reset();
+    save_.reset();
     resetStatics();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
 }
 
 ClassPiggy& ObjectWorld::piggy(engine::Vec2 at) {

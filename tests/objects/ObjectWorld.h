@@ -13,6 +13,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
+#include "support/TestSaveFolder.h"
 
 class ClassAcorn;
 class ClassLevelController;
@@ -51,14 +52,13 @@ protected:
     void physicsSteps(int count);
 
     ClassLevelController& controller() { return *controller_; }
-    engine::PreferenceStore& store() { return *store_; }
+    engine::PreferenceStore& store() { return save_->store(); }
 
     std::unique_ptr<engine::Registry> registry;
     std::unique_ptr<engine::World> world;
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::PreferenceStore> store_;
+    std::unique_ptr<TestSaveFolder> save_;
     ClassLevelController* controller_ = nullptr;
 };
 

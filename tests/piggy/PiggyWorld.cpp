@@ -46,12 +46,7 @@ std::string childOfClip(const std::string& clip) {
 } // namespace
 
 void PiggyWorld::SetUp() {
-    std::random_device rd;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("trufflo-piggy-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir_);
-    store_ = engine::PreferenceStore::open(dir_ / "save.db");
-    Prefs::setStore(store_.get());
+    save_ = std::make_unique<TestSaveFolder>("piggy");
     ClassEggShapka::Ii = 0;
     NotificationCenter::getI().clearCallbacks();
 }
@@ -59,12 +54,9 @@ void PiggyWorld::SetUp() {
 void PiggyWorld::TearDown() {
     world.reset();
     setGameWorld(nullptr);
-    Prefs::setStore(nullptr);
-    store_.reset();
+    save_.reset();
     ClassEggShapka::Ii = 0;
     NotificationCenter::getI().clearCallbacks();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
 }
 
 engine::World& PiggyWorld::makeWorld() {
@@ -75,7 +67,7 @@ engine::World& PiggyWorld::makeWorld() {
     world = std::make_unique<engine::World>(*registry);
     world->renderEnabled = false;
     world->screen() = {1280, 720};
-    world->setPreferences(store_.get());
+    world->setPreferences(&save_->store());
     world->resources().addRoot(std::filesystem::path(TRUFFLO_DATA_DIR) / "resources");
     world->resources().addRoot(std::filesystem::path(TRUFFLO_GENERATED_DIR) / "resources");
     engine::installRenderBasics(*world);

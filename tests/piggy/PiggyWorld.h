@@ -14,6 +14,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
+#include "support/TestSaveFolder.h"
 
 class ClassPartEgg;
 class ClassPiggyAnimation;
@@ -53,8 +54,7 @@ protected:
     std::unique_ptr<engine::World> world;
 
 private:
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::PreferenceStore> store_;
+    std::unique_ptr<TestSaveFolder> save_;
 };
 
 } // namespace piggy_test
