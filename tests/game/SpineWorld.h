@@ -14,7 +14,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
-#include "support/TestSaveFolder.h"
+#include "support/GameTestWorld.h"
 
 namespace spine_test {
 

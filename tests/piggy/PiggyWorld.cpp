@@ -64,12 +64,7 @@ engine::World& PiggyWorld::makeWorld() {
     registry = std::make_unique<engine::Registry>();
     registerGameTypes(*registry); // everything the game registers
 
-    world = std::make_unique<engine::World>(*registry);
-    world->renderEnabled = false;
-    world->screen() = {1280, 720};
-    world->setPreferences(&save_->store());
-    world->resources().addRoot(std::filesystem::path(TRUFFLO_DATA_DIR) / "resources");
-    world->resources().addRoot(std::filesystem::path(TRUFFLO_GENERATED_DIR) / "resources");
+    world = makeGameTestWorld(*registry, *save_);
     engine::installRenderBasics(*world);
     engine::installPhysics(*world);
     engine::installTweens(*world);
