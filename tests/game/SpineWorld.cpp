@@ -23,10 +23,7 @@
 #include "objects/ObjectTypes.h"
 #include "ropes/RopeTypes.h"
 #include "services/ClassPlayFreeInLevel.h"
-
-#ifndef TRUFFLO_KIDS
-#define TRUFFLO_KIDS 0
-#endif
+#include "support/GameStatics.h"
 
 namespace spine_test {
 
@@ -34,17 +31,7 @@ namespace {
 
 // Every game static these tests touch, as it is when the program starts.
 void resetGameStatics() {
-    ClassFlags::IsKids = TRUFFLO_KIDS != 0;
-    ClassFlags::IsShowAdsInMainMenu = true;
-    ClassFlags::IsShowAdsInInterLevels = true;
-    ClassFlags::IsEasyLevels = false;
-    ClassFlags::IsNextLevelWithNoSelector = false;
-    ClassFlags::IsShowDebug = false;
-    ClassFlags::IsOpenAllLevels = false;
-    ClassFlags::IsShowNextInPause = false;
-    ClassFlags::CountLevels = 79;
-    ClassFlags::Build = "45";
-    ClassFlags::Version = "1.79.45";
+    resetClassFlags();
     ClassLevelController::NumLevel = 0;
     ClassLevelController::IsGamePlayPause = false;
     ClassLevelController::isMouseDown = false;

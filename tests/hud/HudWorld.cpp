@@ -26,10 +26,7 @@
 #include "menus/ClassBaseButton.h"
 #include "menus/ClassSliderYesNo.h"
 #include "services/ClassVexoAds.h"
-
-#ifndef TRUFFLO_KIDS
-#define TRUFFLO_KIDS 0
-#endif
+#include "support/GameStatics.h"
 
 namespace hud_test {
 
@@ -51,14 +48,7 @@ BusRecorder::~BusRecorder() {
 namespace {
 
 void resetGameStatics() {
-    ClassFlags::IsKids = TRUFFLO_KIDS != 0;
-    ClassFlags::IsShowAdsInInterLevels = true;
-    ClassFlags::IsShowDebug = false;
-    ClassFlags::IsOpenAllLevels = false;
-    ClassFlags::IsEasyLevels = false;
-    ClassFlags::IsNextLevelWithNoSelector = false;
-    ClassFlags::IsShowNextInPause = false;
-    ClassFlags::CountLevels = 79;
+    resetClassFlags();
     ClassLevelController::NumLevel = 0;
     ClassLevelController::IsGamePlayPause = false;
     ClassSliderCompleteLevel::CountInterlevelHeppened = 0;

@@ -27,21 +27,14 @@
 #include "services/ClassGameService.h"
 #include "services/ClassLinks.h"
 #include "services/ServiceTypes.h"
-
-#ifndef TRUFFLO_KIDS
-#define TRUFFLO_KIDS 0
-#endif
+#include "support/GameStatics.h"
 
 namespace menus_test {
 
 namespace {
 
 void resetGameStatics() {
-    ClassFlags::IsKids = TRUFFLO_KIDS != 0;
-    ClassFlags::IsEasyLevels = false;
-    ClassFlags::IsShowDebug = false;
-    ClassFlags::IsOpenAllLevels = false;
-    ClassFlags::CountLevels = 79;
+    resetClassFlags();
     ClassLevelController::IsGamePlayPause = false;
     ClassBaseButton::IsMouseDown = false;
     ClassAcorn::CountAcornsEatedOnLevelForAchi = 0;

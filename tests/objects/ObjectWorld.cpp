@@ -44,14 +44,6 @@ void resetStatics() {
 
 } // namespace
 
-BusCount::BusCount(std::string event) : event_(std::move(event)) {
-    NotificationCenter::getI().addCallback(event_, {this, &BusCount::hit});
-}
-
-BusCount::~BusCount() {
-    NotificationCenter::getI().removeCallback(event_, {this, &BusCount::hit});
-}
-
 void ObjectWorld::SetUp() {
     save_ = std::make_unique<TestSaveFolder>("objects");
     resetStatics();

@@ -13,6 +13,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
+#include "support/BusCount.h"
 #include "support/GameTestWorld.h"
 
 class ClassAcorn;
@@ -21,20 +22,7 @@ class ClassPiggy;
 
 namespace objects_test {
 
-// Counts the posts of one bus event while it lives.
-class BusCount {
-public:
-    explicit BusCount(std::string event);
-    ~BusCount();
-    BusCount(const BusCount&) = delete;
-    BusCount& operator=(const BusCount&) = delete;
-    int count() const { return count_; }
-    void hit(engine::Object*) { ++count_; }
-
-private:
-    std::string event_;
-    int count_ = 0;
-};
+using ::BusCount;
 
 class ObjectWorld : public ::testing::Test {
 protected:

@@ -56,14 +56,6 @@ public:
 
 } // namespace
 
-BusCount::BusCount(std::string event) : event_(std::move(event)) {
-    NotificationCenter::getI().addCallback(event_, {this, &BusCount::hit});
-}
-
-BusCount::~BusCount() {
-    NotificationCenter::getI().removeCallback(event_, {this, &BusCount::hit});
-}
-
 void RopeWorld::SetUp() {
     resetStatics();
 }

@@ -16,6 +16,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "support/BusCount.h"
 
 class ClassControlRopes;
 class ClassSound;
@@ -24,20 +25,7 @@ class ClassRopeObject;
 
 namespace ropes_test {
 
-// Counts the posts of one bus event while it lives.
-class BusCount {
-public:
-    explicit BusCount(std::string event);
-    ~BusCount();
-    BusCount(const BusCount&) = delete;
-    BusCount& operator=(const BusCount&) = delete;
-    int count() const { return count_; }
-    void hit(engine::Object*) { ++count_; }
-
-private:
-    std::string event_;
-    int count_ = 0;
-};
+using ::BusCount;
 
 class RopeWorld : public ::testing::Test {
 protected:
