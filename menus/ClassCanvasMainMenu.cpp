@@ -129,8 +129,7 @@ void ClassCanvasMainMenu::ProcessAuthentication(bool success) {
 }
 
 void ClassCanvasMainMenu::loadAchi(const std::vector<std::string>& achievements) {
-    for (const std::string& id : achievements)
-        ClassAchievements::GetLocalAchiByID(id);
+    ClassAchievements::TakeLoadedAchievements(achievements);
 }
 
 void ClassCanvasMainMenu::registerType(engine::Registry& registry) {

@@ -101,8 +101,7 @@ void ClassPreloader::ProcessAuthentication(bool success) {
 }
 
 void ClassPreloader::loadAchi(const std::vector<std::string>& achievements) {
-    for (const std::string& id : achievements)
-        ClassAchievements::GetLocalAchiByID(id);
+    ClassAchievements::TakeLoadedAchievements(achievements);
 }
 
 void ClassPreloader::startMenu() {

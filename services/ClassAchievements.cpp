@@ -99,6 +99,11 @@ void ClassAchievements::UpdateAchievementsAndLeaderboards() {
     ClassAcorn::CountAcornsEatedOnLevelForAchi = 0;
 }
 
+void ClassAchievements::TakeLoadedAchievements(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids)
+        GetLocalAchiByID(id);
+}
+
 const ClassAchi* ClassAchievements::GetLocalAchiByID(const std::string& id, const void*) {
     for (const ClassAchi& a : table())
         if (a.id == id)

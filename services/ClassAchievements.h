@@ -54,9 +54,9 @@ public:
 
     static void MakeAchiByName(const std::string& name);
     static void UpdateAchievementsAndLeaderboards();
-    // The same report, under the name the level-complete dialog calls.
-    static void UpdateAchievementsAndLeaderboard() { UpdateAchievementsAndLeaderboards(); }
     static void ReportIncrementAchievement(const std::string& ID_ACHI, int steps);
+    // The answer of the game service's achievement load: looks each identifier up locally.
+    static void TakeLoadedAchievements(const std::vector<std::string>& ids);
     static const ClassAchi* GetLocalAchiByID(const std::string& id,
                                              const void* unusedText = nullptr);
 
