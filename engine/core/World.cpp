@@ -640,6 +640,10 @@ void World::processDestroys() {
                                           [](const DelayedDestroy& d) { return !d.object; }),
                            delayedDestroys_.end());
 
+    // Most frames destroy nothing: skip the sweep over every object then.
+    if (destroyQueue_.empty() && componentDestroyQueue_.empty())
+        return;
+
     // onDestroy may destroy more; go round until nothing is left.
     for (int round = 0; round < 16 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty());
          ++round) {
