@@ -24,6 +24,7 @@
 #include "objects/ClassStaticObjects.h"
 #include "services/ClassPlayFreeInLevel.h"
 #include "services/ServiceTypes.h"
+#include "shop/ShopTypes.h"
 
 namespace {
 
@@ -74,4 +75,5 @@ void registerSpineTypes(engine::Registry& registry) {
     // wiring these again elsewhere is harmless.
     registerMenuTypes(registry);
     registerServiceTypes(registry);
+    registerShopTypes(registry);
 }
