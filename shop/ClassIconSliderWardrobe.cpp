@@ -43,6 +43,12 @@ std::string ClassIconSliderWardrobe::GetNameWardrobe() {
 void ClassIconSliderWardrobe::start() {
     ClassIconButSliderShop::start();
     nameWardrobe = NameForIcon(numIcon);
+    if (realCost < 0) {
+        // A price below 0 would pay the player for buying; such a costume is free.
+        engine::log::warn("ClassIconSliderWardrobe: icon " + std::to_string(numIcon) +
+                          " has the price " + std::to_string(realCost) + "; taken as free");
+        realCost = 0;
+    }
     if (nameWardrobe.empty())
         engine::log::warn("ClassIconSliderWardrobe: icon number " + std::to_string(numIcon) +
                           " has no costume");

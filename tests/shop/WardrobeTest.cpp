@@ -237,3 +237,32 @@ TEST_F(WardrobeTest, TheDialogClosesByItselfAfterItsWaitInRealTime) {
 }
 
 } // namespace
+
+namespace {
+
+// Icons set up wrongly in a scene: a price below 0 is free (it would otherwise pay the player
+// for buying), a number outside 1..6 has no costume and ignores taps.
+TEST_F(WardrobeTest, BadIconValuesAreMadeHarmless) {
+    openOn(2);
+    setCoins(100);
+    engine::GameObject* holder = world->createObject("badIcons");
+    auto* negative = holder->addComponent<W>();
+    negative->numIcon = 3;
+    negative->realCost = -500;
+    engine::GameObject* other = world->createObject("badIcon9");
+    auto* unknown = other->addComponent<W>();
+    unknown->numIcon = 9;
+    unknown->realCost = 10;
+    frames(2);
+    EXPECT_EQ(negative->realCost, 0);
+    EXPECT_TRUE(negative->isSales);
+    EXPECT_EQ(unknown->nameWardrobe, "");
+    unknown->onUIPointerUp();
+    frames(2);
+    EXPECT_FALSE(ClassSliderYesNoMain::SliderYesNoMain) << "no dialog for an icon without costume";
+    EXPECT_FALSE(Prefs::store()->hasKey(W::NAME_WARDROBE));
+    EXPECT_FALSE(Prefs::store()->hasKey("IS_BUY1")) << "no key for an empty costume name";
+    EXPECT_EQ(ClassCoins::Instance().coins, 100);
+}
+
+} // namespace

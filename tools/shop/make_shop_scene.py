@@ -83,7 +83,9 @@ def scene():
             {"type": "UIButton", "clickTargets": [{"ref": "Canvas"}], "clickMethods": ["clickWardrobe"]}],
          "children": [
              {"name": "Image", "components": [rect(-150, 4, 104, 104), image("Sprites/Menus/butWardrobe")]},
-             {"name": "label", "components": [rect(50, 6, 320, 90), text("Wardrobe", 50, "#6b4120")]},
+             {"name": "label", "components": [rect(50, 6, 320, 90), text("Wardrobe", 50, "#6b4120"),
+                                               # the kids edition shows no tab
+                                               {"type": "ClassBaseObject", "isHideIfKids": True}]},
          ]},
         button("butMenu", 110, -100, "Sprites/Menus/butMenu", "clickMenu", (0, 1)),
         {"name": "coinsCounter", "components": [
