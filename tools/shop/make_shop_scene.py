@@ -37,7 +37,8 @@ def text(value, size, color, **extra):
 
 def icon(num, costume, price):
     children = [
-        {"name": "Image", "components": [rect(0, 24, 250, 308),
+        # A free costume never shows a badge: its picture starts where bought ones drop to.
+        {"name": "Image", "components": [rect(0, 24 - (30 if price == 0 else 0), 250, 308),
                                          image(f"Sprites/Shop/wardrobe_{costume}")]},
         {"name": "imagePrice", "components": [rect(0, 196, 240, 88), image("Sprites/Shop/priceTag")],
          "children": [
