@@ -58,7 +58,7 @@ TEST_P(ShopOpenersTest, OpensOnTheWardrobeAndReturnsWhereItWasOpened) {
     o.open(*world);
     untilFadeEnds();
     ASSERT_EQ(sceneName(), "Shop") << o.what;
-    EXPECT_EQ(Prefs::getString(ClassShopScroll::PREFS_NAME_OPEN), "WARDROBE");
+    EXPECT_EQ(Prefs::getString("PREFS_NAME_OPEN"), "WARDROBE");
     frames(8);
     ASSERT_TRUE(ClassShopScroll::ShopScroll);
     EXPECT_EQ(ClassShopScroll::ShopScroll->nameOpenMode, "WARDROBE");
@@ -141,7 +141,7 @@ TEST_F(ShopNavigationTest, TheSelectedCostumeIsWornByThePiggyInALevel) {
     openShop();
     tap(worldOf(icon(6).gameObject()));
     frames(2);
-    ASSERT_EQ(Prefs::getString(ClassIconSliderWardrobe::NAME_WARDROBE), "PIRATE");
+    ASSERT_EQ(Prefs::getString("NAME_WARDROBE"), "PIRATE");
     ClassShopScroll::ShopScroll->clickMenu(); // opened from the menu (the fader's start value)
     untilFadeEnds();
     ASSERT_EQ(sceneName(), "Menu");

@@ -25,7 +25,7 @@ protected:
     void expectCentred(int numIcon) {
         EXPECT_EQ(centredIcon(), numIcon);
         EXPECT_NEAR(iconX(numIcon), 0, 1e-3f);
-        EXPECT_EQ(Prefs::getInt(ClassShopScroll::WARDROBE), numIcon);
+        EXPECT_EQ(Prefs::getInt("WARDROBE"), numIcon);
     }
     static constexpr engine::Vec2 kOnPage{0.5f, -0.6f};
 };
@@ -36,8 +36,8 @@ TEST_F(ShopScrollTest, FirstVisitCentresIconTwoAtOnceAndRecordsThePage) {
     EXPECT_FALSE(shop().isGliding());
     EXPECT_EQ(shop().nameOpenMode, ClassShopScroll::WARDROBE);
     EXPECT_EQ(shop().arrSliderBut.size(), 6u);
-    EXPECT_EQ(Prefs::getInt(ClassShopScroll::WARDROBE), 2);
-    EXPECT_EQ(Prefs::getInt(ClassShopScroll::WARDROBE_SELECTED_WAS), 1);
+    EXPECT_EQ(Prefs::getInt("WARDROBE"), 2);
+    EXPECT_EQ(Prefs::getInt("WARDROBE_SELECTED_WAS"), 1);
     EXPECT_GT(spacing(), 1.0f);
 }
 

@@ -72,11 +72,12 @@ TEST_F(WardrobeTest, FreshInstallShowsDefaultTickedAndRecordsTheFreeCostume) {
         EXPECT_EQ(i.isSales, i.realCost == 0) << n;
         EXPECT_EQ(shown(i.imagePrice), i.realCost > 0) << n;
         EXPECT_EQ(shown(i.imabeBuy), i.realCost > 0) << n;
-        EXPECT_EQ(Prefs::getInt(W::OwnedKey(names[n - 1])), i.realCost == 0 ? 1 : 0) << n;
+        EXPECT_EQ(Prefs::getInt(std::string(names[n - 1]) + "IS_BUY1"), i.realCost == 0 ? 1 : 0)
+            << n;
     }
     EXPECT_EQ(icon(1).realCost, 0) << "the default costume is free";
     EXPECT_EQ(ticks(), std::vector<int>{1});
-    EXPECT_FALSE(Prefs::store()->hasKey(W::NAME_WARDROBE));
+    EXPECT_FALSE(Prefs::store()->hasKey("NAME_WARDROBE"));
 }
 
 TEST_F(WardrobeTest, BuyingWithExactlyThePriceLeavesNoCoinsSelectsAndGrantsTheAchievementOnce) {
@@ -98,16 +99,16 @@ TEST_F(WardrobeTest, BuyingWithExactlyThePriceLeavesNoCoinsSelectsAndGrantsTheAc
     untilDialogGone();
 
     EXPECT_EQ(ClassCoins::Instance().coins, 0);
-    EXPECT_EQ(Prefs::getInt(ClassCoins::SAVE_COINS), 0);
-    EXPECT_EQ(Prefs::getString(W::NAME_WARDROBE), "PIRATE");
+    EXPECT_EQ(Prefs::getInt("SAVE_COINS"), 0);
+    EXPECT_EQ(Prefs::getString("NAME_WARDROBE"), "PIRATE");
     EXPECT_EQ(Prefs::getInt("PIRATEIS_BUY1"), 1);
     EXPECT_EQ(ticks(), std::vector<int>{6}) << "the tick moved";
     EXPECT_TRUE(icon(6).isSales);
     EXPECT_FALSE(shown(icon(6).imagePrice));
     EXPECT_FALSE(shown(icon(6).imabeBuy));
     EXPECT_NEAR(icon(6).imagePic->transform().position().y, picY - 0.3f, 1e-4f);
-    EXPECT_EQ(Prefs::getInt(W::IS_USE), 1);
-    EXPECT_EQ(Prefs::getInt(ClassAchievements::USE_WARDROBE), 1);
+    EXPECT_EQ(Prefs::getInt("IS_USE"), 1);
+    EXPECT_EQ(Prefs::getInt("USE_WARDROBE"), 1);
     EXPECT_EQ(countLines(log, "MakeAchiByName USE_WARDROBE"), 1u);
     EXPECT_EQ(NotificationCenter::getI().countCallbacks(ClassSliderYesNo::CLICK_OK), 0u);
     EXPECT_EQ(NotificationCenter::getI().countCallbacks(ClassSliderYesNo::CLICK_CLOSE), 0u);
@@ -122,7 +123,7 @@ TEST_F(WardrobeTest, BuyingWithExactlyThePriceLeavesNoCoinsSelectsAndGrantsTheAc
     tapIcon(2);
     frames(2);
     EXPECT_FALSE(ClassSliderYesNoMain::SliderYesNoMain);
-    EXPECT_EQ(Prefs::getString(W::NAME_WARDROBE), "SUMMER");
+    EXPECT_EQ(Prefs::getString("NAME_WARDROBE"), "SUMMER");
     EXPECT_EQ(ticks(), std::vector<int>{2});
     EXPECT_EQ(countLines(log, "MakeAchiByName USE_WARDROBE"), 1u);
 }
@@ -141,7 +142,7 @@ TEST_F(WardrobeTest, OneCoinShortIsToldSoAndNothingChanges) {
         EXPECT_EQ(ClassCoins::Instance().coins, icon(3).realCost - 1) << button;
         EXPECT_EQ(Prefs::getInt("AUTUMNIS_BUY1"), 0) << button;
         EXPECT_FALSE(icon(3).isSales);
-        EXPECT_FALSE(Prefs::store()->hasKey(W::NAME_WARDROBE)) << button;
+        EXPECT_FALSE(Prefs::store()->hasKey("NAME_WARDROBE")) << button;
         EXPECT_EQ(ticks(), std::vector<int>{1});
         EXPECT_EQ(NotificationCenter::getI().countCallbacks(ClassSliderYesNo::CLICK_CLOSE), 0u);
     }
@@ -172,7 +173,7 @@ TEST_F(WardrobeTest, ATapAtTheEndOfADragOpensNothing) {
     frames(2);
     EXPECT_FALSE(ClassSliderYesNoMain::SliderYesNoMain);
     EXPECT_EQ(world->find("ClassSound"), nullptr) << "no icon sound";
-    EXPECT_FALSE(Prefs::store()->hasKey(W::NAME_WARDROBE));
+    EXPECT_FALSE(Prefs::store()->hasKey("NAME_WARDROBE"));
 }
 
 TEST_F(WardrobeTest, SelectingDefaultNeverGrantsTheAchievement) {
@@ -181,10 +182,10 @@ TEST_F(WardrobeTest, SelectingDefaultNeverGrantsTheAchievement) {
     EXPECT_EQ(ticks(), std::vector<int>{4});
     tapIcon(1);
     frames(2);
-    EXPECT_EQ(Prefs::getString(W::NAME_WARDROBE), "DEFAULT");
+    EXPECT_EQ(Prefs::getString("NAME_WARDROBE"), "DEFAULT");
     EXPECT_EQ(ticks(), std::vector<int>{1});
-    EXPECT_EQ(Prefs::getInt(W::IS_USE), 0);
-    EXPECT_EQ(Prefs::getInt(ClassAchievements::USE_WARDROBE), 0);
+    EXPECT_EQ(Prefs::getInt("IS_USE"), 0);
+    EXPECT_EQ(Prefs::getInt("USE_WARDROBE"), 0);
 }
 
 TEST_F(WardrobeTest, ClearingProgressRemovesOwnershipButKeepsTheWornCostume) {
@@ -196,8 +197,8 @@ TEST_F(WardrobeTest, ClearingProgressRemovesOwnershipButKeepsTheWornCostume) {
     ASSERT_EQ(Prefs::getInt("WIKINGIS_BUY1"), 1);
     ClassSliderClearProgress::ClearSavedProgress();
     EXPECT_EQ(Prefs::getInt("WIKINGIS_BUY1"), 0);
-    EXPECT_EQ(Prefs::getInt(W::IS_USE), 0);
-    EXPECT_EQ(Prefs::getString(W::NAME_WARDROBE), "WIKING") << "still worn";
+    EXPECT_EQ(Prefs::getInt("IS_USE"), 0);
+    EXPECT_EQ(Prefs::getString("NAME_WARDROBE"), "WIKING") << "still worn";
     makeWorld();
     openOn(5);
     EXPECT_FALSE(icon(5).isSales) << "offered for coins again";
@@ -215,7 +216,7 @@ TEST_F(WardrobeTest, KidsEditionSellsNothingAndRecordsNothing) {
     tapIcon(4);
     frames(2);
     EXPECT_FALSE(ClassSliderYesNoMain::SliderYesNoMain);
-    EXPECT_EQ(Prefs::getString(W::NAME_WARDROBE), "WINTER");
+    EXPECT_EQ(Prefs::getString("NAME_WARDROBE"), "WINTER");
     for (const char* c : {"DEFAULT", "SUMMER", "AUTUMN", "WINTER", "WIKING", "PIRATE"})
         EXPECT_FALSE(Prefs::store()->hasKey(W::OwnedKey(c))) << c;
 }
@@ -260,7 +261,7 @@ TEST_F(WardrobeTest, BadIconValuesAreMadeHarmless) {
     unknown->onUIPointerUp();
     frames(2);
     EXPECT_FALSE(ClassSliderYesNoMain::SliderYesNoMain) << "no dialog for an icon without costume";
-    EXPECT_FALSE(Prefs::store()->hasKey(W::NAME_WARDROBE));
+    EXPECT_FALSE(Prefs::store()->hasKey("NAME_WARDROBE"));
     EXPECT_FALSE(Prefs::store()->hasKey("IS_BUY1")) << "no key for an empty costume name";
     EXPECT_EQ(ClassCoins::Instance().coins, 100);
 }
