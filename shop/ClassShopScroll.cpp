@@ -161,6 +161,9 @@ void ClassShopScroll::moveToTarget(engine::GameObject* target, bool isWithMove) 
     }
     if (!nameOpenMode.empty())
         Prefs::setInt(nameOpenMode, iconNumber(target));
+    if (engine::UIText* t = debugConsol.get(); t && t->gameObject().activeSelf())
+        t->setText("ClassShopScroll " + nameOpenMode +
+                   " icon=" + std::to_string(iconNumber(target)));
 }
 
 void ClassShopScroll::stopTween() {

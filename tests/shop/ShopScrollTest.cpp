@@ -8,8 +8,10 @@
 #include <cmath>
 
 #include "ShopWorld.h"
+#include "core/ClassFlags.h"
 #include "core/Prefs.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIText.h"
 #include "shop/ClassIconSliderWardrobe.h"
 #include "shop/ClassShopScroll.h"
 #include "shop/ClassSliderYesNoMain.h"
@@ -137,6 +139,39 @@ TEST_F(ShopScrollTest, TheYesNoDialogLocksThePage) {
     drag(kOnPage, -0.2f * spacing(), 10, 10);
     untilGlideEnds();
     expectCentred(4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShopScrollTest, APressDuringTheGlideStopsItWhereItIs) {
+    openShop();
+    drag(kOnPage, -0.2f * spacing(), 10, 10); // towards icon 4
+    ASSERT_TRUE(shop().isGliding());
+    frames(6);
+    press(kOnPage);
+    EXPECT_FALSE(shop().isGliding());
+    const float stoppedAt = shop().movePanel->transform().position().x;
+    frames(20);
+    EXPECT_EQ(shop().movePanel->transform().position().x, stoppedAt) << "held still";
+    release(kOnPage);
+    untilGlideEnds();
+    EXPECT_EQ(centredIcon(), 4);
+    EXPECT_NEAR(iconX(4), 0, 1e-3f);
+}
+
+TEST_F(ShopScrollTest, TheDebugLineShowsOnlyWithTheDebugFlag) {
+    for (bool debug : {false, true}) {
+        ClassFlags::IsShowDebug = debug;
+        makeWorld();
+        openShop();
+        ASSERT_TRUE(shop().debugConsol);
+        EXPECT_EQ(shop().debugConsol->gameObject().activeSelf(), debug);
+        if (debug) {
+            EXPECT_NE(shop().debugConsol->text().find("icon=2"), std::string::npos);
+        }
+    }
 }
 
 } // namespace
