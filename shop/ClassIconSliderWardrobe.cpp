@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/ClassCoins.h"
 #include "core/ClassFlags.h"
 #include "core/ClassSound.h"
 #include "core/NotificationCenter.h"
@@ -9,11 +10,10 @@
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "level/ClassCoins.h"
-#include "menus/ClassSliderYesNo.h"
 #include "services/ClassAchievements.h"
 #include "shop/ClassShopScroll.h"
 #include "shop/ClassSliderWardrobe.h"
+#include "shop/ClassSliderYesNo.h"
 #include "shop/ClassSliderYesNoMain.h"
 
 LiveList<ClassIconSliderWardrobe> ClassIconSliderWardrobe::ArrIconSliderWardrobe;

@@ -6,6 +6,7 @@
 
 #include "core/ClassFlags.h"
 #include "core/Prefs.h"
+#include "core/ui/ClassBaseButton.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
@@ -14,8 +15,6 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
-#include "menus/AutoFade.h"
-#include "menus/ClassBaseButton.h"
 #include "shop/ClassIconButSliderShop.h"
 #include "shop/ClassSliderYesNoMain.h"
 
@@ -23,8 +22,7 @@ engine::Ref<ClassShopScroll> ClassShopScroll::ShopScroll;
 
 namespace {
 constexpr float kPlacingY = 1000; // world units: far out of view while the icons start
-constexpr float kBackFade = 0.3f;
-constexpr int kEscapeKey = 27; // the window's Esc (the phone's back key)
+constexpr int kEscapeKey = 27;    // the window's Esc (the phone's back key)
 
 const engine::Color kTabOn{1, 1, 1, 1};
 const engine::Color kTabOff{0.5f, 0.5f, 0.5f, 1};
@@ -261,7 +259,10 @@ void ClassShopScroll::update() {
 }
 
 void ClassShopScroll::clickMenu() {
-    AutoFade::LoadLastLevel(kBackFade, kBackFade, engine::Color::black());
+    if (LoadLastLevel)
+        LoadLastLevel();
+    else
+        engine::log::warn("ClassShopScroll clickMenu: no way back installed");
 }
 
 void ClassShopScroll::onDestroy() {

@@ -5,6 +5,7 @@
 // direction. The centred icon is saved and centred again when the shop opens. The menu button
 // returns to the scene the shop was opened from.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/TweenSystem.h"
-#include "menus/ClassSliderYesNo.h"
 
 namespace engine {
 class GameObject;
@@ -40,7 +40,10 @@ public:
     // The current touch has dragged the page; icons ignore taps while it is set.
     inline static bool IsWasMove = false;
     // Dragging is off while the yes/no dialog is up; the dialog sets it.
-    inline static bool& IsLockMove = ClassSliderYesNo::IsShopLockMove;
+    inline static bool IsLockMove = false;
+    // Leaves for the scene the shop was opened from. The scene fader is above the shop; the
+    // menus hand it in (menus/OpenShopWardrobe).
+    inline static std::function<void()> LoadLastLevel;
 
     engine::Ref<engine::GameObject> movePanelWardrobe;
     engine::Ref<engine::UIButton> butWardRobe;

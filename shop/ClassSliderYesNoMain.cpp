@@ -1,18 +1,18 @@
 #include "shop/ClassSliderYesNoMain.h"
 
 #include "core/GameWorld.h"
+#include "core/LevelState.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "level/ClassLevelController.h"
-#include "menus/ClassSliderYesNo.h"
+#include "shop/ClassSliderYesNo.h"
 
 engine::Ref<ClassSliderYesNoMain> ClassSliderYesNoMain::SliderYesNoMain;
 
 void ClassSliderYesNoMain::Show(const std::string& text, bool isShowOk, bool isShowClose,
                                 bool isStartWithMove, int timeWaitToClose, int fontSize) {
-    ClassLevelController::IsGamePlayPause = true;
+    LevelState::IsGamePlayPause = true;
     if (!SliderYesNoMain) {
         engine::World* world = gameWorldOrNull();
         engine::GameObject* root = world ? world->instantiate(RESOURCE) : nullptr;
@@ -22,7 +22,7 @@ void ClassSliderYesNoMain::Show(const std::string& text, bool isShowOk, bool isS
                               "\" has no ClassSliderYesNoMain on its root");
             if (root)
                 world->destroy(root);
-            ClassLevelController::IsGamePlayPause = false;
+            LevelState::IsGamePlayPause = false;
             return;
         }
     }
@@ -58,7 +58,7 @@ engine::Routine ClassSliderYesNoMain::waitClose(int timeWaitToClose) {
 }
 
 void ClassSliderYesNoMain::onDestroy() {
-    ClassLevelController::IsGamePlayPause = false;
+    LevelState::IsGamePlayPause = false;
     if (SliderYesNoMain.get() == this)
         SliderYesNoMain.reset();
 }

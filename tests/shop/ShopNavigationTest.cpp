@@ -20,10 +20,10 @@
 #include "menus/AutoFade.h"
 #include "menus/ClassCanvasMainMenu.h"
 #include "menus/ClassSelectorCanvasMenu.h"
+#include "menus/ClassShopCanvasMenu.h"
 #include "objects/ClassPartEgg.h"
 #include "objects/ClassTeloEgg.h"
 #include "shop/ClassIconSliderWardrobe.h"
-#include "shop/ClassShopCanvasMenu.h"
 #include "shop/ClassShopScroll.h"
 #include "shop/ClassSliderYesNoMain.h"
 

@@ -2,22 +2,22 @@
 
 #include <cmath>
 
-#include "core/GameTypes.h"
+#include "app/GameTypes.h"
+#include "core/ClassCoins.h"
 #include "core/GameWorld.h"
 #include "core/NotificationCenter.h"
+#include "core/ui/ClassBaseButton.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UIText.h"
-#include "level/ClassCoins.h"
 #include "level/ClassLevelController.h"
 #include "menus/AutoFade.h"
-#include "menus/ClassBaseButton.h"
-#include "menus/ClassSliderYesNo.h"
 #include "services/ClassAchievements.h"
 #include "services/ClassGameService.h"
 #include "shop/ClassIconSliderWardrobe.h"
 #include "shop/ClassShopScroll.h"
+#include "shop/ClassSliderYesNo.h"
 #include "shop/ClassSliderYesNoMain.h"
 #include "support/GameStatics.h"
 

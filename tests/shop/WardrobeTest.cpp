@@ -7,19 +7,19 @@
 #include <algorithm>
 
 #include "ShopWorld.h"
+#include "core/ClassCoins.h"
 #include "core/ClassFlags.h"
 #include "core/NotificationCenter.h"
 #include "core/Prefs.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/PreferenceStore.h"
-#include "level/ClassCoins.h"
 #include "level/ClassLevelController.h"
 #include "menus/ClassSliderClearProgress.h"
-#include "menus/ClassSliderYesNo.h"
 #include "services/ClassAchievements.h"
 #include "shop/ClassIconSliderWardrobe.h"
 #include "shop/ClassShopScroll.h"
+#include "shop/ClassSliderYesNo.h"
 #include "shop/ClassSliderYesNoMain.h"
 
 namespace {
