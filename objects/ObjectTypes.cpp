@@ -1,6 +1,7 @@
 #include "objects/ObjectTypes.h"
 
 #include "engine/core/Reflection.h"
+#include "objects/BreakableTypes.h"
 #include "objects/ClassAcorn.h"
 #include "objects/ClassAcornsStar.h"
 #include "objects/ClassPiggy.h"
@@ -23,6 +24,7 @@ void registerObjectTypes(engine::Registry& registry) {
     registerOnce<ClassPiggy>(registry);
     registerOnce<ClassAcorn>(registry);
     registerOnce<ClassAcornsStar>(registry);
+    registerBreakableTypes(registry);
 
     registerOnce<ClassFingerStart>(registry);
     registerOnce<ClassFingerSelect>(registry);
