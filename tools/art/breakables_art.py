@@ -210,14 +210,13 @@ def mass_plate():
 
 
 def mass_zone():
-    b = ('  <defs>\n    <linearGradient id="z" x1="0%" y1="0%" x2="0%" y2="100%">\n'
-         '      <stop offset="0%" stop-color="#b993ff" stop-opacity="0"/>\n'
-         '      <stop offset="100%" stop-color="#8b5cf6" stop-opacity="0.45"/>\n'
-         '    </linearGradient>\n  </defs>\n')
-    b += '  <rect x="0" y="0" width="200" height="90" rx="10" fill="url(#z)"/>\n'
+    b = '  <rect x="2" y="2" width="196" height="86" rx="10" fill="#8b5cf6" fill-opacity="0.22" stroke="#7c3aed" stroke-opacity="0.5" stroke-width="3" stroke-dasharray="10 7"/>\n'
+    b += '  <rect x="6" y="58" width="188" height="28" rx="8" fill="#8b5cf6" fill-opacity="0.2"/>\n'
     for x in (40, 100, 160):
-        b += (f'  <path d="M{x} 26 V58 M{x - 10} 48 L{x} 60 L{x + 10} 48" fill="none" stroke="#ffffff" '
-              'stroke-width="5" stroke-linecap="round" stroke-linejoin="round" stroke-opacity="0.75"/>\n')
+        b += (f'  <path d="M{x} 22 V56 M{x - 11} 45 L{x} 57 L{x + 11} 45" fill="none" stroke="#6d28d9" '
+              'stroke-width="6" stroke-linecap="round" stroke-linejoin="round" stroke-opacity="0.75"/>\n')
+        b += (f'  <path d="M{x} 22 V56 M{x - 11} 45 L{x} 57 L{x + 11} 45" fill="none" stroke="#f5f3ff" '
+              'stroke-width="2.5" stroke-linecap="round" stroke-linejoin="round"/>\n')
     return svg(200, 90, b)
 
 
@@ -246,8 +245,8 @@ def main():
         "iceBlock": clear_block("ice", False), "iceBlockCrack": clear_block("ice", True),
         "bubble": bubble(), "boomRay": boom_ray(), "boomFlash": boom_flash(),
         "blow": blow(), "smoke": smoke(),
-        "flameOuter": flame("#e8461c", "#ffb02e", 70, 110),
-        "flameInner": flame("#ff9a1f", "#fff3a0", 40, 70),
+        "flameOuter": flame("#e8461c", "#ffb02e", 84, 130),
+        "flameInner": flame("#ff9a1f", "#fff3a0", 48, 84),
         "fireLogs": logs(), "massPlate": mass_plate(), "massZone": mass_zone(),
         "picBoom": pic_boom(),
     }
