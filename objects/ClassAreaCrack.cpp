@@ -1,5 +1,6 @@
 #include "objects/ClassAreaCrack.h"
 
+#include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/Collider2D.h"
@@ -19,7 +20,11 @@ void ClassAreaCrack::onTriggerEnter(engine::Collider2D& other) {
     if (!breakable || (!isForAll && &breakable->gameObject() != objectCrack.get()))
         return;
     breakable->setCrackFromCollision(nullptr, 0);
-    breakable->impactToDestroy /= kToDestroy;
+    if (kToDestroy > 0)
+        breakable->impactToDestroy /= kToDestroy;
+    else
+        engine::log::warn("ClassAreaCrack on '" + gameObject().name() +
+                          "': kToDestroy must be above 0; the threshold stays");
     isLive = false;
 }
 

@@ -1,5 +1,6 @@
 #include "objects/ClassAreaCrackComponent.h"
 
+#include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/Collider2D.h"
@@ -15,7 +16,11 @@ void ClassAreaCrackComponent::onTriggerEnter(engine::Collider2D& other) {
         o != objectCrack3.get())
         return;
     breakable->setCrackFromCollision(nullptr, 0);
-    breakable->impactToDestroy *= kToDestroy;
+    if (kToDestroy > 0)
+        breakable->impactToDestroy *= kToDestroy;
+    else // 0 would make it never break by a collision, a negative factor likewise
+        engine::log::warn("ClassAreaCrackComponent on '" + gameObject().name() +
+                          "': kToDestroy must be above 0; the threshold stays");
 }
 
 void ClassAreaCrackComponent::registerType(engine::Registry& registry) {

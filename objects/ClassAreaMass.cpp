@@ -1,5 +1,7 @@
 #include "objects/ClassAreaMass.h"
 
+#include <cmath>
+
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
@@ -8,8 +10,18 @@
 void ClassAreaMass::fixedUpdate() {
     engine::Collider2D* first = gameObject().getComponent<engine::Collider2D>();
     if (isInTrigger && !isChangeMass && first) {
+        float heavier = first->density() * k_ToDetsity;
+        if (!std::isfinite(heavier) || heavier < 0) {
+            // The physics engine refuses a negative density outright (it would stop the game).
+            if (!isFactorRefused)
+                engine::log::warn("ClassAreaMass on '" + gameObject().name() +
+                                  "': k_ToDetsity must not be negative; the mass stays");
+            isFactorRefused = true;
+            isInTrigger = false;
+            return;
+        }
         oldDensity = first->density();
-        first->setDensity(oldDensity * k_ToDetsity);
+        first->setDensity(heavier);
         isChangeMass = true;
         isReturnMass = false;
         engine::log::info("изменяем массу");

@@ -29,4 +29,5 @@ private:
     bool isChangeMass = false;
     bool isReturnMass = true;
     float oldDensity = 0;
+    bool isFactorRefused = false; // a negative factor was refused (and reported once)
 };

@@ -15,6 +15,7 @@
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "level/ClassLevelController.h"
+#include "objects/BubbleMoves.h"
 #include "objects/ClassAreaMass.h"
 #include "objects/ClassBlow.h"
 #include "objects/ClassBoom.h"
@@ -146,6 +147,23 @@ TEST_F(Forces, ABubbleShowsItsRaysAtTheBurstAndTheFirstRayToEndRemovesThem) {
     EXPECT_GT(gone, 10);
 }
 
+TEST_F(Forces, TheTapMovesAreTheBubblesThatHaveNotBurst) {
+    ClassPuzyr& a = bubbleAt({-2, 1});
+    ClassPuzyr& b = bubbleAt({2, -1});
+    physicsSteps(1);
+    auto moves = bubbleTapMoves();
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0], engine::Vec2(-2, 1));
+    EXPECT_EQ(moves[1], engine::Vec2(2, -1));
+    a.startBoom();
+    moves = bubbleTapMoves();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0], engine::Vec2(2, -1));
+    tap(moves[0]);
+    EXPECT_TRUE(b.hasBurst()) << "a listed move is a tap that bursts its bubble";
+    EXPECT_TRUE(bubbleTapMoves().empty());
+}
+
 TEST_F(Forces, APausedLevelIgnoresTheTapAndSpikesBurstTheBubble) {
     ClassPuzyr& bubble = bubbleAt({0, 0});
     physicsSteps(2);
@@ -243,6 +261,26 @@ TEST_F(Forces, AMassAreaIsHeavierOnlyWhileATaggedObjectTouchesIt) {
     EXPECT_NEAR(body->mass(), light, 1e-4f);
     EXPECT_EQ(log.count("изменяем массу"), 1);
     EXPECT_EQ(log.count("возвращаем массу"), 1);
+}
+
+TEST_F(Forces, ANegativeMassFactorIsRefusedAndTheMassStays) {
+    engine::GameObject& area = prefab("Prefabs/Objects/MassArea", {0, 0});
+    auto* body = area.getComponent<engine::Rigidbody2D>();
+    body->setGravityScale(0);
+    auto* mass = area.getComponent<ClassAreaMass>();
+    mass->k_ToDetsity = -3;
+    physicsSteps(2);
+    float light = body->mass();
+    engine::GameObject* weight = world->createObject("weight");
+    weight->setTag(mass->tagObjectTrigger);
+    weight->transform().setPosition({0.3f, 0.7f, 0});
+    weight->addComponent<engine::Rigidbody2D>()->setBodyType(engine::RigidbodyType2D::Kinematic);
+    weight->addComponent<engine::BoxCollider2D>()->setSize({0.3f, 0.3f});
+    engine::log::Capture log;
+    physicsSteps(5);
+    EXPECT_FALSE(mass->isMassChanged());
+    EXPECT_FLOAT_EQ(body->mass(), light);
+    EXPECT_EQ(log.count("k_ToDetsity must not be negative"), 1);
 }
 
 } // namespace
