@@ -1,5 +1,7 @@
 #include "objects/ClassDestroyObjects.h"
 
+#include <algorithm>
+
 #include "core/ClassSound.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +10,16 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "objects/ClassBlow.h"
+
+namespace {
+// How dark a burning object gets just before it burns down (a tint on its picture).
+constexpr float kCharredTint = 0.35f;
+} // namespace
+
+void ClassDestroyObjects::start() {
+    ClassDynamicObjects::start();
+    fireEndurance = timeInFire2;
+}
 
 void ClassDestroyObjects::fixedUpdate() {
     ClassDynamicObjects::fixedUpdate();
@@ -19,6 +31,13 @@ void ClassDestroyObjects::onFire(ClassFire* fire) {
     if (isDestroyStart)
         return;
     ClassStaticObjects::onFire(fire);
+    if (isAllowDestroyFromFire && fireEndurance > 0)
+        if (engine::SpriteRenderer* r = render.get()) {
+            float burnt = 1.0f - static_cast<float>(std::max(timeInFire2, 0)) /
+                                     static_cast<float>(fireEndurance);
+            float shade = 1.0f - (1.0f - kCharredTint) * burnt;
+            r->color = {shade, shade, shade, r->color.a};
+        }
     if (timeInFire2 == 0)
         startDestroyFromFire();
 }

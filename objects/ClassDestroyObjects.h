@@ -34,6 +34,7 @@ public:
     bool isDestroyStart = false; // breaking has begun: everything else is ignored
     bool isCrakStart = false;    // cracked, or a crack was attempted
 
+    void start() override;
     void fixedUpdate() override;
     void onFire(ClassFire* fire) override;
     // Not pushed: the blow is taken at the object's own position, and the object breaks.
@@ -72,4 +73,5 @@ private:
     bool isStartDestroyFromCollision = false;
     bool isWaitAfterCrack = false;
     bool isShardsPlaced = false; // a second shattering (a late timer) places nothing
+    int fireEndurance = 0;       // timeInFire2 at the start: the picture chars as it burns
 };

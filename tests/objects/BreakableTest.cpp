@@ -191,6 +191,7 @@ TEST_F(Breakable, StandingInAFireItBurnsDownOnTheHundredthCountedStep) {
     EXPECT_EQ(b.timeInFire2, 0);
     // Entering takes a step; then it is counted once a step.
     EXPECT_EQ(steps, 101);
+    EXPECT_LT(b.gameObject().getComponent<engine::SpriteRenderer>()->color.r, 0.4f) << "charred";
     auto blows = world->findObjectsOfType<ClassBlow>();
     ASSERT_EQ(blows.size(), 1u) << "burning down leaves a blow";
     EXPECT_EQ(blows[0]->parentObj.get(), &b.gameObject());

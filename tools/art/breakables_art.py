@@ -210,7 +210,7 @@ def mass_plate():
 
 
 def mass_zone():
-    b = '  <rect x="2" y="2" width="196" height="86" rx="10" fill="#8b5cf6" fill-opacity="0.22" stroke="#7c3aed" stroke-opacity="0.5" stroke-width="3" stroke-dasharray="10 7"/>\n'
+    b = '  <rect x="2" y="2" width="196" height="86" rx="10" fill="#8b5cf6" fill-opacity="0.22" stroke="#7c3aed" stroke-opacity="0.5" stroke-width="3"/>\n'
     b += '  <rect x="6" y="58" width="188" height="28" rx="8" fill="#8b5cf6" fill-opacity="0.2"/>\n'
     for x in (40, 100, 160):
         b += (f'  <path d="M{x} 22 V56 M{x - 11} 45 L{x} 57 L{x + 11} 45" fill="none" stroke="#6d28d9" '
