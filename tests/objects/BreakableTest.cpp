@@ -108,6 +108,15 @@ TEST_F(Breakable, WithoutADestructionThresholdNoHitHarmsItButABlowDoes) {
     EXPECT_FALSE(o);
 }
 
+TEST_F(Breakable, WithoutACrackThresholdTheFirstContactAfterTheGraceCracksIt) {
+    ClassDestroyObjects& b = block({0, kAbove}, 0, kDestroy);
+    settle();
+    hit(b, 1); // 10: far below the destruction threshold
+    EXPECT_TRUE(b.isCrakStart);
+    EXPECT_FALSE(b.isDestroyStart);
+    EXPECT_FLOAT_EQ(b.impactToDestroy, kDestroy / 2);
+}
+
 TEST_F(Breakable, ACrackProtectsTheBlockForOneSecond) {
     ClassDestroyObjects& b = blockAbove();
     settle();
@@ -289,6 +298,21 @@ TEST_F(Breakable, CrackComponentActsOnEveryEntryOfItsObjects) {
     bodyOf(other).setPosition({0, 2});
     physicsSteps(2);
     EXPECT_FALSE(other.isCrakStart);
+}
+
+TEST_F(Breakable, CrackAreasRefuseAFactorThatIsNotAboveZero) {
+    engine::GameObject& once = prefab("Prefabs/Objects/AreaCrack", {0, 2});
+    once.getComponent<ClassAreaCrack>()->kToDestroy = 0;
+    engine::GameObject& lasting = prefab("Prefabs/Objects/AreaCrackComponent", {0, -2});
+    lasting.getComponent<ClassAreaCrackComponent>()->kToDestroy = -1;
+    ClassDestroyObjects& a = block({0, 2}, kCrack, kDestroy);
+    ClassDestroyObjects& b = block({0, -2}, kCrack, kDestroy);
+    physicsSteps(2);
+    EXPECT_TRUE(a.isCrakStart);
+    EXPECT_TRUE(b.isCrakStart);
+    // Cracked (halved), and still breakable by a collision.
+    EXPECT_FLOAT_EQ(a.impactToDestroy, kDestroy / 2);
+    EXPECT_FLOAT_EQ(b.impactToDestroy, kDestroy / 2);
 }
 
 struct PartnerCase {

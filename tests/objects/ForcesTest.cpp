@@ -132,6 +132,38 @@ TEST_F(Forces, ATappedBubbleBurstsOncePushesWhatIsInReachAndLetsGoOfWhatItHolds)
     EXPECT_LT(held.transform().position().y, y - 0.1f) << "what it held falls";
 }
 
+TEST_F(Forces, ABodyEnteringABurstLaterIsPushedTooUnlessItTakesOneBlowPerSource) {
+    struct Case {
+        bool onlyOne;
+        bool pushedAgain;
+    };
+    for (Case c : {Case{false, true}, Case{true, false}}) {
+        ClassPuzyr& bubble = bubbleAt({0, 0});
+        BlowSpy& s = spy({1.0f, 0});
+        s.isAlowOnlyOneImpFromBlow = c.onlyOne;
+        BlowSpy& late = spy({4, 0});
+        physicsSteps(2);
+        bubble.startBoom();
+        physicsSteps(1);
+        ASSERT_EQ(s.blows.size(), 1u);
+        EXPECT_GT(bodyOf(s).velocity().x, 1.0f) << "pushed away from the bubble";
+        EXPECT_TRUE(late.blows.empty());
+        bodyOf(late).setPosition({-1.0f, 0}); // into the burst on a later step
+        bodyOf(s).setPosition({4, 0});        // out ...
+        physicsSteps(1);
+        EXPECT_EQ(late.blows.size(), 1u) << "entered later, pushed too";
+        EXPECT_LT(bodyOf(late).velocity().x, -1.0f);
+        bodyOf(s).setPosition({1.0f, 0}); // ... and back in
+        bodyOf(s).setVelocity({0, 0});
+        physicsSteps(1);
+        ASSERT_EQ(s.blows.size(), 2u) << "every entry is offered";
+        EXPECT_EQ(bodyOf(s).velocity().x > 1.0f, c.pushedAgain) << c.onlyOne;
+        world->destroy(&s.gameObject());
+        world->destroy(&late.gameObject());
+        physicsSteps(5);
+    }
+}
+
 TEST_F(Forces, ABubbleShowsItsRaysAtTheBurstAndTheFirstRayToEndRemovesThem) {
     ClassPuzyr& bubble = bubbleAt({0, 0});
     physicsSteps(1);
