@@ -1,19 +1,19 @@
 #include "objects/ClassBlow.h"
 
+#include "core/LevelState.h"
+#include "core/bodies/ClassStaticObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/FixedJoint2D.h"
-#include "level/ClassLevelController.h"
-#include "objects/ClassStaticObjects.h"
 #include "objects/LevelBodyOf.h"
 
 void ClassBlow::start() {
     cC = gameObject().getComponent<engine::CircleCollider2D>();
     if (engine::CircleCollider2D* c = cC.get())
         c->setRadius(c->radius() * kRadius);
-    if (ClassLevelController* level = ClassLevelController::LevelController.get())
+    if (LevelState* level = LevelState::running())
         level->resetTimeWaitLose();
 }
 

@@ -1,12 +1,12 @@
 #include "objects/ClassBoom.h"
 
+#include "core/LevelState.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "level/ClassLevelController.h"
 #include "objects/ClassPartGo.h"
 
 void ClassBoom::start() {
@@ -39,7 +39,7 @@ void ClassBoom::createParts(int density) {
 void ClassBoom::startBoom(engine::GameObject* parent, engine::Vec3 pos) {
     parentObj = parent;
     transform().setPosition(pos);
-    if (ClassLevelController* level = ClassLevelController::LevelController.get())
+    if (LevelState* level = LevelState::running())
         level->resetTimeWaitLose();
     isBoomWas = true;
     gameObject().setActive(true);

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "core/bodies/ClassDynamicObjects.h"
 #include "engine/core/Ref.h"
-#include "objects/ClassDynamicObjects.h"
 
 namespace engine {
 struct Collision2D;

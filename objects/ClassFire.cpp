@@ -1,10 +1,10 @@
 #include "objects/ClassFire.h"
 
+#include "core/bodies/ClassStaticObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "objects/ClassStaticObjects.h"
 #include "objects/LevelBodyOf.h"
 
 void ClassFire::start() {

@@ -1,13 +1,13 @@
 #include "objects/ClassPuzyr.h"
 
 #include "core/ClassSound.h"
+#include "core/LevelState.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "level/ClassLevelController.h"
 #include "objects/ClassBoom.h"
 #include "objects/LevelBodyOf.h"
 
@@ -63,7 +63,7 @@ void ClassPuzyr::onCollisionEnter(const engine::Collision2D& collision) {
 }
 
 void ClassPuzyr::startBoom() {
-    if (ClassLevelController::IsGamePlayPause || isBoom)
+    if (LevelState::IsGamePlayPause || isBoom)
         return;
     if (engine::Rigidbody2D* b = body.get())
         b->wakeUp();

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "core/bodies/ClassDynamicObjects.h"
 #include "engine/core/Ref.h"
-#include "objects/ClassDynamicObjects.h"
 
 namespace engine {
 class CircleCollider2D;

@@ -1,9 +1,9 @@
 #include "objects/LevelBodyOf.h"
 
+#include "core/bodies/ClassStaticObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "objects/ClassStaticObjects.h"
 
 ClassStaticObjects* levelBodyOf(const engine::Collider2D& collider) {
     if (auto* own = collider.gameObject().getComponent<ClassStaticObjects>())

@@ -6,7 +6,7 @@
 
 #include "ObjectWorld.h"
 #include "engine/core/Math.h"
-#include "objects/ClassStaticObjects.h"
+#include "core/bodies/ClassStaticObjects.h"
 
 class ClassDestroyObjects;
 namespace engine {
