@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BreakableWorld.h"
+#include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
@@ -246,6 +247,20 @@ TEST_F(Breakable, ABlowOnABlockLeavesABlowThatShattersItAtItsMiddle) {
     ASSERT_TRUE(blow);
     EXPECT_TRUE(blow->middlePassed());
     EXPECT_GE(framesUntil([&] { return !blow; }), 0) << "the blow goes at its end";
+}
+
+TEST_F(Breakable, AMissingBlowOrShardTemplateIsReportedAndTheBlockStillBreaks) {
+    ClassDestroyObjects& b = block({0, 0}, kCrack, kDestroy);
+    b.blow = "Prefabs/Objects/NoSuchBlow";
+    b.oskolki = "Prefabs/Objects/NoSuchShards";
+    engine::Ref<engine::GameObject> o = &b.gameObject();
+    settle();
+    engine::log::Capture log;
+    b.onBlow({1, 0}, 1, nullptr);
+    frames(1);
+    EXPECT_FALSE(o);
+    EXPECT_TRUE(log.contains("Prefabs/Objects/NoSuchBlow"));
+    EXPECT_TRUE(log.contains("Prefabs/Objects/NoSuchShards"));
 }
 
 TEST_F(Breakable, BlowsChainThroughNeighbouringBlocks) {

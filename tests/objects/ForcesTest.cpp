@@ -196,6 +196,20 @@ TEST_F(Forces, TheTapMovesAreTheBubblesThatHaveNotBurst) {
     EXPECT_TRUE(bubbleTapMoves().empty());
 }
 
+TEST_F(Forces, ABubbleWithoutItsRayBurstStillBurstsAndGoes) {
+    engine::log::Capture log;
+    ClassPuzyr& bubble = bubbleAt({0, 0});
+    bubble.blow = "Prefabs/Objects/NoSuchBurst";
+    engine::Ref<engine::GameObject> b = &bubble.gameObject();
+    physicsSteps(1);
+    EXPECT_TRUE(log.contains("Prefabs/Objects/NoSuchBurst"));
+    EXPECT_EQ(bubble.rayBurst(), nullptr);
+    tap({0, 0});
+    EXPECT_TRUE(bubble.hasBurst());
+    physicsSteps(6);
+    EXPECT_FALSE(b);
+}
+
 TEST_F(Forces, APausedLevelIgnoresTheTapAndSpikesBurstTheBubble) {
     ClassPuzyr& bubble = bubbleAt({0, 0});
     physicsSteps(2);
