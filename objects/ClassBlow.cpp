@@ -2,6 +2,8 @@
 
 #include "core/LevelState.h"
 #include "core/bodies/ClassStaticObjects.h"
+#include "engine/Log.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -15,6 +17,14 @@ void ClassBlow::start() {
         c->setRadius(c->radius() * kRadius);
     if (LevelState* level = LevelState::running())
         level->resetTimeWaitLose();
+    if (!gameObject().getComponent<engine::Animator>()) {
+        // Its animation calls onMiddle and onEnd; without one the object that made the blow
+        // would wait to shatter for ever.
+        engine::log::warn("ClassBlow on '" + gameObject().name() +
+                          "': no animation; its middle and end come on a timer");
+        invoke("onMiddle", kMiddleWithoutAnimation);
+        invoke("onEnd", 2 * kMiddleWithoutAnimation);
+    }
 }
 
 void ClassBlow::fixedUpdate() {

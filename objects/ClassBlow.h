@@ -19,6 +19,7 @@ public:
     static constexpr int kStepUnglue = 8;
     static constexpr int kFirstPushStep = 9;
     static constexpr int kLastPushStep = 11;
+    static constexpr float kMiddleWithoutAnimation = 0.25f; // seconds, for a blow with no clip
 
     engine::Ref<engine::GameObject> parentObj; // the object that made the blow; never pushed
     float kForce = 1;

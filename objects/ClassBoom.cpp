@@ -43,6 +43,8 @@ void ClassBoom::startBoom(engine::GameObject* parent, engine::Vec3 pos) {
         level->resetTimeWaitLose();
     isBoomWas = true;
     gameObject().setActive(true);
+    if (!gameObject().getComponentInChildren<ClassPartGo>())
+        invoke("boomFinish", kFinishWithoutRays); // no ray will end it
 }
 
 void ClassBoom::boomFinish() {

@@ -15,6 +15,7 @@ public:
     static constexpr float kFlashOutStep = 0.08f;
     static constexpr float kMinRayScale = 0.35f;
     static constexpr float kMaxRayScale = 1.05f;
+    static constexpr float kFinishWithoutRays = 0.6f; // seconds: a burst without rays goes then
 
     std::string prefabPartGo; // template of one ray (a ClassPartGo)
     engine::Ref<engine::GameObject> parentObj;

@@ -263,6 +263,18 @@ TEST_F(Breakable, AMissingBlowOrShardTemplateIsReportedAndTheBlockStillBreaks) {
     EXPECT_TRUE(log.contains("Prefabs/Objects/NoSuchShards"));
 }
 
+TEST_F(Breakable, ABlowWithoutAnimationStillShattersItsObjectAndGoes) {
+    ClassDestroyObjects& b = block({0, 0}, kCrack, kDestroy);
+    engine::Ref<engine::GameObject> o = &b.gameObject();
+    engine::GameObject* bare = world->createObject("bareBlow");
+    auto* blow = bare->addComponent<ClassBlow>();
+    blow->parentObj = o.get();
+    engine::Ref<engine::GameObject> blowObject = bare;
+    b.isDestroyStart = true; // as its own blow had been made
+    EXPECT_GE(framesUntil([&] { return !o; }, 60), 10) << "shattered at the timed middle";
+    EXPECT_GE(framesUntil([&] { return !blowObject; }, 60), 0);
+}
+
 TEST_F(Breakable, BlowsChainThroughNeighbouringBlocks) {
     engine::Ref<engine::GameObject> a = &prefab("Prefabs/Objects/GlassBlock", {-1.6f, -0.5f});
     engine::Ref<engine::GameObject> b = &prefab("Prefabs/Objects/GlassBlock", {-0.8f, -0.5f});
