@@ -14,6 +14,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "level/ClassLevelController.h"
 #include "objects/BubbleMoves.h"
 #include "objects/ClassAreaMass.h"
@@ -21,6 +22,7 @@
 #include "objects/ClassBoom.h"
 #include "objects/ClassBoomRay.h"
 #include "objects/ClassFire.h"
+#include "objects/ClassPicBoom.h"
 #include "objects/ClassPuzyr.h"
 
 using namespace objects_test;
@@ -327,6 +329,25 @@ TEST_F(Forces, ANegativeMassFactorIsRefusedAndTheMassStays) {
     EXPECT_FALSE(mass->isMassChanged());
     EXPECT_FLOAT_EQ(body->mass(), light);
     EXPECT_EQ(log.count("k_ToDetsity must not be negative"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Forces, TheBubbleHintFadesInAfterASecondAndATapOnItFadesItAway) {
+    engine::Ref<engine::GameObject> hint = &prefab("Prefabs/Objects/PicBoom", {0, 0});
+    auto* sprite = hint->getComponent<engine::SpriteRenderer>();
+    frames(2);
+    EXPECT_EQ(ClassPicBoom::PicBoom.get(), hint->getComponent<ClassPicBoom>());
+    EXPECT_EQ(sprite->color.a, 0.0f);
+    frames(50); // under a second
+    EXPECT_EQ(sprite->color.a, 0.0f);
+    frames(60);
+    EXPECT_GT(sprite->color.a, 0.9f);
+    hint->getComponent<ClassPicBoom>()->iconSelected();
+    EXPECT_GT(framesUntil([&] { return !hint; }, 120), 0);
+    EXPECT_FALSE(ClassPicBoom::PicBoom);
 }
 
 } // namespace
