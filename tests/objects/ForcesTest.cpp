@@ -68,9 +68,13 @@ TEST_F(Forces, ABlowUngluesOnItsEighthStepAndPushesOnTheNinthToEleventhButNeverI
     BlowSpy& creator = spy({0.2f, 0});
     BlowSpy& near = spy({0.6f, 0.3f});
     BlowSpy& far = spy({3, 0});
+    BlowSpy& leaver = spy({-0.6f, 0});
     auto* glue = near.gameObject().addComponent<engine::FixedJoint2D>();
     engine::Ref<engine::FixedJoint2D> glued = glue;
     ClassBlow& blow = blowAt({0, 0}, &creator.gameObject(), 2);
+    while (blow.stepsLived() < 5)
+        physicsSteps(1);
+    bodyOf(leaver).setPosition({-5, 0}); // leaves before the pushes
     while (blow.stepsLived() < ClassBlow::kStepUnglue - 1)
         physicsSteps(1);
     EXPECT_TRUE(glued);
@@ -88,6 +92,7 @@ TEST_F(Forces, ABlowUngluesOnItsEighthStepAndPushesOnTheNinthToEleventhButNeverI
     }
     EXPECT_TRUE(creator.blows.empty());
     EXPECT_TRUE(far.blows.empty());
+    EXPECT_TRUE(leaver.blows.empty());
 }
 
 TEST_F(Forces, ABlowReachesBodiesThatHaveFallenAsleep) {
