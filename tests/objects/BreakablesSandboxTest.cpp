@@ -61,8 +61,9 @@ TEST_F(BreakablesSandbox, TheReplayBurstsTheBubbleAndTheChainBreaksEveryBlockInI
         EXPECT_FALSE(exists(name)) << name << " after the chain";
     EXPECT_LT(world->find("stone")->transform().position().y, stoneY - 0.5f) << "let go";
     EXPECT_FALSE(exists("woodInFire")) << "burnt down";
-    for (const char* name : {"showWood", "showGlass", "showIce", "showWoodCracked",
-                             "showGlassCracked", "showIceCracked", "bubbleShow", "massArea"})
+    for (const char* name :
+         {"showWood", "showGlass", "showIce", "showWoodCracked", "showGlassCracked",
+          "showIceCracked", "showBall", "bubbleShow", "massArea"})
         EXPECT_TRUE(exists(name)) << name;
 }
 

@@ -74,6 +74,23 @@ def clear_block(name, cracked):
     return svg(SIZE, SIZE, b)
 
 
+def glass_ball(cracked):
+    light, mid, dark, line, hi, alpha = MATERIALS["glass"]
+    b = ('  <defs>\n    <radialGradient id="gb" cx="38%" cy="34%" r="70%">\n'
+         f'      <stop offset="0%" stop-color="{light}"/>\n'
+         f'      <stop offset="60%" stop-color="{mid}"/>\n'
+         f'      <stop offset="100%" stop-color="{dark}"/>\n'
+         '    </radialGradient>\n  </defs>\n')
+    b += (f'  <circle cx="36" cy="36" r="33" fill="url(#gb)" fill-opacity="{alpha}" stroke="{line}" '
+          'stroke-width="3.5"/>\n')
+    b += f'  <path d="M14 30 C16 20 24 13 34 11" fill="none" stroke="{hi}" stroke-width="5" stroke-linecap="round"/>\n'
+    b += f'  <circle cx="50" cy="50" r="4" fill="{hi}" fill-opacity="0.6"/>\n'
+    if cracked:
+        b += crack_lines(line, hi, [(8, 40), (26, 36), (36, 44), (52, 38), (66, 44)],
+                         [(36, 44), (34, 62)], [(26, 36), (30, 12)])
+    return svg(72, 72, b)
+
+
 def crack_lines(line, hi, *paths):
     out = ""
     for pts in paths:
@@ -243,6 +260,7 @@ def main():
         "woodBlock": wood_block(False), "woodBlockCrack": wood_block(True),
         "glassBlock": clear_block("glass", False), "glassBlockCrack": clear_block("glass", True),
         "iceBlock": clear_block("ice", False), "iceBlockCrack": clear_block("ice", True),
+        "glassBall": glass_ball(False), "glassBallCrack": glass_ball(True),
         "bubble": bubble(), "boomRay": boom_ray(), "boomFlash": boom_flash(),
         "blow": blow(), "smoke": smoke(),
         "flameOuter": flame("#e8461c", "#ffb02e", 84, 130),
