@@ -16,6 +16,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "level/BackgroundTypes.h"
+#include "menus/StoryTypes.h"
 #include "objects/ObjectTypes.h"
 #include "objects/PiggyTypes.h"
 #include "ropes/RopeTypes.h"
@@ -34,6 +35,7 @@ void registerGameTypes(engine::Registry& registry) {
     registerPiggyTypes(registry);
     registerBackgroundTypes(registry);
     registerObjectTypes(registry);
+    registerStoryTypes(registry);
 }
 
 std::unique_ptr<engine::Platform> installGameSystems(engine::World& world, const GameSetup& setup) {
