@@ -37,6 +37,8 @@ void ClassAcornsGenerateMenu::start() {
 }
 
 void ClassAcornsGenerateMenu::setTexts(const std::string& text) {
+    if (engine::GameObject* panel = counterPanel.get())
+        panel->setActive(!text.empty());
     for (engine::UIText* t : {textAcorns.get(), textAcornsFon.get()})
         if (t)
             t->setText(text);
@@ -121,5 +123,6 @@ void ClassAcornsGenerateMenu::registerType(engine::Registry& registry) {
         .field("acornTemplate", &ClassAcornsGenerateMenu::acornTemplate)
         .field("textAcorns", &ClassAcornsGenerateMenu::textAcorns)
         .field("textAcornsFon", &ClassAcornsGenerateMenu::textAcornsFon)
+        .field("counterPanel", &ClassAcornsGenerateMenu::counterPanel)
         .method("startAction", &ClassAcornsGenerateMenu::startAction);
 }

@@ -32,6 +32,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> arrAcorns; // oldest first
     bool isStart = false;
     engine::Ref<engine::UIText> textAcorns, textAcornsFon; // scene values
+    // Scene value: the counter's backing, hidden until the first catch of the visit.
+    engine::Ref<engine::GameObject> counterPanel;
     int countAcorns = 0;
     int bestAcorns = 0;
 

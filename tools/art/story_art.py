@@ -440,9 +440,13 @@ def swin_parts():
             f'<ellipse cx="70" cy="278" rx="34" ry="18" fill="#e8839c" stroke="{SW_INK}" stroke-width="5"/>')
     write(MENU, "swinBody", svg(300, 300, body))
     # the front foot that taps (pivot at its top)
-    write(MENU, "swinNoga", svg(80, 90, f'<path d="M20 0 L 60 0 L 62 64 C 62 80, 18 80, 18 64 Z" fill="#f4a0b5" stroke="{SW_INK}" stroke-width="5"/>'
-                                        f'<path d="M18 66 L 62 66 L 60 84 L 20 84 Z" fill="#7a3a4a" stroke="{SW_INK}" stroke-width="4"/>'
-                                        f'<path d="M40 68 L 40 84" stroke="{SW_INK}" stroke-width="3"/>'))
+    # a front leg that comes down from the chest (its top hides in the body), pivot at its top
+    leg = (f'<path d="M8 0 C 10 30, 14 56, 18 70 C 24 88, 62 88, 66 70 C 70 56, 72 30, 74 0 Z" fill="#f4a0b5"/>'
+           f'<path d="M8 8 C 10 34, 14 56, 18 70 C 24 88, 62 88, 66 70 C 70 56, 72 34, 74 8" fill="none" stroke="{SW_INK}" stroke-width="5" stroke-linecap="round"/>'
+           f'<path d="M19 72 C 26 90, 60 90, 65 72 C 56 78, 28 78, 19 72 Z" fill="#8a4152" stroke="{SW_INK}" stroke-width="4" stroke-linejoin="round"/>'
+           f'<path d="M42 76 L 42 88" stroke="{SW_INK}" stroke-width="3.5" stroke-linecap="round"/>'
+           '<ellipse cx="30" cy="30" rx="6" ry="16" fill="#fff" opacity="0.3"/>')
+    write(MENU, "swinNoga", svg(82, 92, leg))
     # head, 240 x 200, centred
     head = (f'<path d="M120 10 C 200 10, 232 70, 232 110 C 232 160, 190 192, 120 192 C 50 192, 8 160, 8 110 C 8 70, 40 10, 120 10 Z" '
             f'fill="#f7aec0" stroke="{SW_INK}" stroke-width="6"/>'
@@ -465,8 +469,7 @@ def swin_parts():
             else:
                 eyes += (f'<ellipse cx="{cx}" cy="34" rx="22" ry="26" fill="#fff" stroke="{EYE_INK}" stroke-width="4"/>'
                          f'<circle cx="{cx + 3}" cy="{38 + py}" r="12" fill="#2b1d2a"/>'
-                         f'<circle cx="{cx + 7}" cy="{33 + py}" r="4.5" fill="#fff"/>'
-                         f'<path d="M{cx - 24} 12 q 24 -16 48 0" fill="none" stroke="{EYE_INK}" stroke-width="4" stroke-linecap="round"/>')
+                         f'<circle cx="{cx + 7}" cy="{33 + py}" r="4.5" fill="#fff"/>')
         write(MENU, name, svg(152, 70, eyes))
 
 
