@@ -2,8 +2,8 @@
 // The main menu's decorative acorn: it hangs where it is built (its body kinematic) and drops
 // 19 physics steps after the menu opens. It never counts as leaving the screen.
 
+#include "core/bodies/ClassDynamicObjects.h"
 #include "engine/core/Routine.h"
-#include "objects/ClassDynamicObjects.h"
 
 class ClassAcornInMenu : public ClassDynamicObjects {
 public:

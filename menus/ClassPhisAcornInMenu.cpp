@@ -1,12 +1,12 @@
 #include "menus/ClassPhisAcornInMenu.h"
 
 #include "core/ClassSound.h"
+#include "core/LevelState.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "level/ClassLevelController.h"
 #include "menus/ClassAcornsGenerateMenu.h"
 
 namespace {
@@ -47,7 +47,7 @@ void ClassPhisAcornInMenu::update() {
 }
 
 bool ClassPhisAcornInMenu::onPointerDown() {
-    if (ClassLevelController::IsGamePlayPause || isStartDestroy)
+    if (LevelState::IsGamePlayPause || isStartDestroy)
         return false;
     if (auto* body = gameObject().getComponent<engine::Rigidbody2D>()) {
         body->setConstraints(true, true, false);

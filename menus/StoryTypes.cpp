@@ -1,5 +1,6 @@
 #include "menus/StoryTypes.h"
 
+#include "core/RegisterOnce.h"
 #include "engine/core/Reflection.h"
 #include "menus/ClassAcornInMenu.h"
 #include "menus/ClassAcornsGenerateMenu.h"
@@ -21,15 +22,6 @@
 #include "menus/ClassStory.h"
 #include "menus/ClassSwin2Menu.h"
 #include "objects/ClassZapret.h"
-
-namespace {
-
-template <class T> void registerOnce(engine::Registry& registry) {
-    if (!registry.find<T>())
-        T::registerType(registry);
-}
-
-} // namespace
 
 void registerStoryTypes(engine::Registry& registry) {
     registerOnce<ClassBasePartStory>(registry);
