@@ -68,7 +68,9 @@ void ClassAcornsGenerateMenu::fixedUpdate() {
 engine::GameObject* ClassAcornsGenerateMenu::createAcorn() {
     engine::GameObject* acorn = world().instantiate(acornTemplate, &gameObject());
     if (!acorn) {
-        engine::log::warn("ClassAcornsGenerateMenu: no acorn template '" + acornTemplate + "'");
+        if (!isTemplateMissingLogged_)
+            engine::log::warn("ClassAcornsGenerateMenu: no acorn template '" + acornTemplate + "'");
+        isTemplateMissingLogged_ = true; // said once; the game goes on without acorns
         return nullptr;
     }
     engine::Random& rnd = world().random();

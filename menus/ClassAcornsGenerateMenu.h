@@ -53,4 +53,5 @@ public:
 private:
     int drawPause();
     void setTexts(const std::string& text);
+    bool isTemplateMissingLogged_ = false;
 };
