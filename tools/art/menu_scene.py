@@ -178,9 +178,9 @@ def world_objects(rest):
         {"type": "Animator", "controller": "Anim/Menu/swin2"},
         {"type": "ClassSwin2Menu"}], "children": [
         {"name": "body", "components": [sprite(SPR + "swinBody", "Default", 1)]},
-        {"name": "noga2", "position": [-0.35, -0.42], "components": [
+        {"name": "noga2", "position": [-0.35, -0.6], "components": [
             sprite(SPR + "swinNoga", "Default", 2, pivot=[0.5, 1])]},
-        {"name": "noga", "position": [0.5, -0.42], "components": [
+        {"name": "noga", "position": [0.5, -0.6], "components": [
             sprite(SPR + "swinNoga", "Default", 2, pivot=[0.5, 1])]},
         {"name": "head", "position": rest["head"]["position"], "children": [
             {"name": "uhoL", "position": [-0.78, 0.7], "rotation": rest["head/uhoL"]["rotation"],

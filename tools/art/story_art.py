@@ -290,7 +290,9 @@ def panel_storm():
     c += wind(420, 260, 1.0) + wind(640, 150, 0.8, -10)
     # the piggy clings to the trunk, the basket rolls over
     c += piggy(250, 330, 0.8, "scared", rot=-8, arms="up")
-    c += basket(470, 400, 0.62, full=False, rot=-70)
+    c += basket(520, 420, 0.62, full=False, rot=-100)
+    for ax, ay, r in [(440, 424, 30), (404, 430, -40)]:  # spilt at the basket's mouth
+        c += acorn(ax, ay, 0.3, r)
     # the acorns whirl up and away to the right
     for i in range(9):
         t = i / 8
