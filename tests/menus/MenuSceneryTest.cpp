@@ -200,6 +200,32 @@ TEST_F(MenuSceneryTest, ThePiggyRefusesToBePoked) {
     EXPECT_GT(teases, 0) << "later pokes also get the teasing face";
 }
 
+TEST_F(MenuSceneryTest, TheNoSignHidesAfterItsAnimationAndGoesWithThePiggy) {
+    openMenu();
+    auto* piggy = world->findObjectOfType<ClassPiggy2>();
+    ASSERT_NE(piggy, nullptr);
+    engine::Ref<ClassZapret> sign = piggy->zapretObj;
+    ASSERT_TRUE(sign);
+    EXPECT_FALSE(sign.get()->gameObject().activeSelf()) << "hidden until a poke";
+    tapAt(piggy->transform().position().xy());
+    ASSERT_TRUE(sign.get()->gameObject().activeSelf());
+    frames(2);
+    engine::Vec3 above = piggy->transform().position();
+    EXPECT_NEAR(sign.get()->transform().position().y, above.y + ClassZapret::kAbove, 1e-4f);
+    frames(90); // its clip is 1.3 s and ends with stopAnimate
+    EXPECT_FALSE(sign.get()->gameObject().activeSelf());
+
+    tapAt(piggy->transform().position().xy() + engine::Vec2{0, 0.2f});
+    for (int i = 0; i < 400 && !sign.get()->gameObject().activeSelf(); ++i) {
+        frames(1);
+        tapAt(piggy->transform().position().xy());
+    }
+    ASSERT_TRUE(sign.get()->gameObject().activeSelf());
+    world->destroy(&piggy->gameObject());
+    frames(2);
+    EXPECT_FALSE(sign) << "the sign does not outlive the piggy it follows";
+}
+
 TEST_F(MenuSceneryTest, ThePigIdlesThroughItsAnimationsAndGrunts) {
     openMenu();
     auto* pig = world->findObjectOfType<ClassSwin2Menu>();
