@@ -19,8 +19,8 @@ SPR = "Sprites/Menus/Menu/"
 RANGE_PAUSE_NEXT = [30, 60]  # physics steps between two acorns: 30 .. 59
 RND_LEFT_RIGHT = 7.0         # drop points spread over most of the screen
 DROP_HEIGHT = 6.4            # just above the top of the screen
-GROUND = [[-9.8, -3.3], [-7.5, -2.95], [-5, -3.2], [-2, -3.45], [1, -3.5], [4, -3.2], [6.5, -2.95],
-          [9.8, -3.2]]       # the front hill's grass line, world units
+GROUND = [[-14, -3.3], [-9.8, -3.3], [-7.5, -2.95], [-5, -3.2], [-2, -3.45], [1, -3.5], [4, -3.2], [6.5, -2.95],
+          [9.8, -3.2], [14, -3.3]]  # the front hill's grass line, world units
 
 
 def dump(path, data):
@@ -193,7 +193,7 @@ def world_objects(rest):
             {"name": "nos", "position": [0, -0.3], "components": [sprite(SPR + "swinNos", "Default", 5)]}]}]}
     return [
         {"name": "scenery", "children": [
-            {"name": "sky", "scale": 1.1, "components": [sprite(SPR + "menuSky", "Background", 0)]},
+            {"name": "sky", "scale": 1.02, "components": [sprite(SPR + "menuSky", "Background", 0)]},
             {"name": "clouds1", "position": [0, 3.4], "components": [{"type": "ClassOblMenu"}],
              "children": tiles("clouds1")},
             {"name": "clouds2", "position": [0, 1.5], "components": [{"type": "ClassOblMenu"}],

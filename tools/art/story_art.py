@@ -370,15 +370,25 @@ def story_fon():
 # ---------------------------------------------------------------- the main menu's scenery
 
 def menu_sky():
-    body = ('<rect width="1920" height="1080" fill="url(#skyDay)"/>'
-            '<circle cx="1560" cy="230" r="150" fill="url(#sun)"/>'
-            '<path d="M0 700 C 300 600, 560 660, 820 690 C 1120 730, 1420 600, 1920 660 L1920 1080 L0 1080 Z" fill="#b9dca0"/>'
-            '<path d="M0 780 C 300 690, 560 740, 820 770 C 1120 810, 1420 690, 1920 740 L1920 1080 L0 1080 Z" fill="#9ad46a"/>'
-            '<path d="M0 880 C 380 820, 700 880, 1000 890 C 1360 900, 1640 830, 1920 860 L1920 1080 L0 1080 Z" fill="#6fb846"/>')
-    body += grass_tufts(1080, 1920, 26, "#5fa83a", 7)
-    for dx, dy in [(180, 960), (420, 1010), (760, 940), (1080, 1000), (1380, 950), (1700, 1010), (1860, 930)]:
+    # 2800 x 1080: the middle 1920 are a 16:9 screen; the sides cover screens up to 2.6 : 1.
+    w, off = 2800, 440
+    body = (f'<rect width="{w}" height="1080" fill="url(#skyDay)"/>'
+            f'<circle cx="{1560 + off}" cy="230" r="150" fill="url(#sun)"/>'
+            f'<path d="M0 690 C 200 650, {off - 100} 640, {off} 700 C {300 + off} 600, {560 + off} 660, {820 + off} 690 '
+            f'C {1120 + off} 730, {1420 + off} 600, {1920 + off} 660 C {2100 + off} 680, {w - 120} 620, {w} 650 '
+            f'L{w} 1080 L0 1080 Z" fill="#b9dca0"/>'
+            f'<path d="M0 760 C 160 730, {off - 120} 740, {off} 780 C {300 + off} 690, {560 + off} 740, {820 + off} 770 '
+            f'C {1120 + off} 810, {1420 + off} 690, {1920 + off} 740 C {2080 + off} 760, {w - 140} 720, {w} 750 '
+            f'L{w} 1080 L0 1080 Z" fill="#9ad46a"/>'
+            f'<path d="M0 860 C 160 840, {off - 160} 850, {off} 880 C {380 + off} 820, {700 + off} 880, {1000 + off} 890 '
+            f'C {1360 + off} 900, {1640 + off} 830, {1920 + off} 860 C {2060 + off} 870, {w - 160} 850, {w} 870 '
+            f'L{w} 1080 L0 1080 Z" fill="#6fb846"/>')
+    body += grass_tufts(1080, w, 38, "#5fa83a", 7)
+    for dx, dy in [(60, 990), (260, 940), (180 + off, 960), (420 + off, 1010), (760 + off, 940),
+                   (1080 + off, 1000), (1380 + off, 950), (1700 + off, 1010), (1860 + off, 930),
+                   (2500, 980), (2700, 940)]:
         body += daisy(dx, dy, 1.2)
-    write(MENU, "menuSky", svg(1920, 1080, body))
+    write(MENU, "menuSky", svg(w, 1080, body))
 
 
 def cloud_tile(name, spots):
