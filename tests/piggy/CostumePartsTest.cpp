@@ -127,7 +127,7 @@ TEST_F(CostumeParts, MenuPiggyWearsNoHatWithTheDefaultCostumeOnly) {
         SCOPED_TRACE(costume);
         makeWorld();
         wear(costume);
-        ClassEggShapka::Ii = 0; // a new level
+        ClassEggShapka::Ii = 0;                        // a new level
         ClassPiggy2& menuPiggy = piggy<ClassPiggy2>(); // the hat knows it by its type
         ClassEggShapka& menuHat = part<ClassEggShapka>(menuPiggy.gameObject(), "hatFrames");
         ClassPiggyAnimation& levelPiggy = piggy();
