@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "MenuWorld.h"
@@ -160,6 +161,29 @@ TEST_F(StoryTest, TheButtonPressedBeforeTheFinishSuppressesIt) {
     until("Level_1");
     EXPECT_EQ(world->activeSceneName(), "Level_1");
     EXPECT_EQ(Prefs::getInt(ClassIconLevel::IsStoryWas), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoryTest, TheButtonBobsEveryFiveAndAHalfSecondsOnceInPlace) {
+    Prefs::setInt(ClassIconLevel::IsStoryWas, 1); // the button comes after 1 s
+    openScene("Story");
+    ClassBasePartStory* button = part("butNext");
+    frames(60 + 84 + 6); // its pause and its 1.4 s fly-in
+    engine::Vec3 home = button->homePos;
+    ASSERT_LT(distance(button->transform().position(), home), kNear);
+    frames(220); // 3.7 s in place: still
+    EXPECT_LT(distance(button->transform().position(), home), kNear);
+    float most = 0;
+    for (int i = 0; i < 90; ++i) { // the bob: 4 s after landing, for 1.5 s
+        frames(1);
+        most = std::max(most, distance(button->transform().position(), home));
+    }
+    EXPECT_GT(most, 0.1f) << "it jolted";
+    frames(30);
+    EXPECT_LT(distance(button->transform().position(), home), 0.02f) << "and settled back";
 }
 
 } // namespace
