@@ -34,6 +34,7 @@ TEST(ShopReplay, MenuToShopBuysTheSummerCostumeAndWinsLevelOneWearingIt) {
         auto store = engine::PreferenceStore::open(dir / "save.db");
         ASSERT_NE(store, nullptr);
         store->setInt("SAVE_COINS", 1500);
+        store->setInt("IsStoryWas", 1); // the story was seen: play opens the selector
     }
     std::string replay = std::string(TRUFFLO_DATA_DIR) + "/replays/shop.json";
     std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
