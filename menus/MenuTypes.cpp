@@ -11,6 +11,7 @@
 #include "menus/ClassObjInSelector.h"
 #include "menus/ClassPreloader.h"
 #include "menus/ClassSelectorCanvasMenu.h"
+#include "menus/ClassSelectorIcons.h"
 #include "menus/ClassSelectorScroll.h"
 #include "menus/ClassTestMenu.h"
 
@@ -31,6 +32,7 @@ void registerMenuTypes(engine::Registry& registry) {
     registerOnce<ClassCreditsCanvasMenu>(registry);
     registerOnce<ClassTestMenu>(registry);
     registerOnce<ClassIconLevel>(registry);
+    registerOnce<ClassSelectorIcons>(registry);
     registerOnce<ClassSelectorScroll>(registry);
     registerOnce<ClassSelectorCanvasMenu>(registry);
     registerOnce<ClassBrokenEggsSelector>(registry);
