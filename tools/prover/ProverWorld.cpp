@@ -17,7 +17,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
 #include "level/ClassLevelController.h"
+#include "level/TestMesh.h"
 #include "objects/ClassAcorn.h"
+#include "objects/ClassEggShapka.h"
 
 namespace prover {
 
@@ -53,6 +55,13 @@ ProverWorld::~ProverWorld() {
 
 bool ProverWorld::open(const std::filesystem::path& dataDir, int level,
                        const std::filesystem::path& saveDir, std::string& error) {
+    // A world torn down without its hooks (a finished run in this process) leaves behind the
+    // level statics its scene's teardown resets; reset them as that teardown does.
+    ClassLevelController::ResetLevelStatics();
+    ClassAcorn::CountAcornsOnLevel = 0;
+    ClassEggShapka::Ii = 0;
+    TestMesh::isStart = false;
+
     std::filesystem::create_directories(saveDir);
     store_ = engine::PreferenceStore::open(saveDir / "save.db");
     registerGameTypes(registry_);

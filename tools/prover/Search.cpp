@@ -152,6 +152,24 @@ SearchReport search(ProverWorld& world, int level, const SearchOptions& o) {
             }
         }
         report.depths.push_back(fig);
+        if (o.verbose)
+            for (const Node& n : layer) {
+                std::printf("  [%d]", depth);
+                for (size_t i = 0; i < n.result.labels.size(); ++i)
+                    std::printf(" %s @%llu;", n.result.labels[i].c_str(),
+                                static_cast<unsigned long long>(n.result.moveFrames[i]));
+                std::printf(" -> %s at %llu%s%s\n", outcomeName(n.result.outcome),
+                            static_cast<unsigned long long>(n.result.frame),
+                            n.result.valid ? "" : " (not possible: ",
+                            n.result.valid ? "" : (n.result.fault + ")").c_str());
+                for (const auto& m : n.result.moments) {
+                    std::printf("      moment @%llu (%s):",
+                                static_cast<unsigned long long>(m.frame), m.why.c_str());
+                    for (const auto& mv : m.moves)
+                        std::printf(" [%s]", mv.c_str());
+                    std::printf("\n");
+                }
+            }
         if (fig.won > 0 && report.fewest < 0)
             report.fewest = depth;
         // Enough once a win is found, and "doing nothing" and "one move" are both answered.

@@ -19,6 +19,7 @@ struct SearchOptions {
     int maxDepth = 3;   // moves in a sequence at most
     int maxRuns = 4000; // simulations in all at most
     JobOptions job;
+    bool verbose = false; // print every run: its moves, how it ended, the moments after it
 };
 
 struct DepthFigures {

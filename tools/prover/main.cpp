@@ -8,7 +8,9 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "engine/Log.h"
 #include "engine/scene/SceneList.h"
@@ -46,22 +48,48 @@ std::string movesText(const prover::JobResult& r) {
     return s.empty() ? "no move" : s;
 }
 
-// The shipped replay of a level, played in the prover's world: won or not, and when.
+// The shipped replay of a level, played in a forked copy of the prover's world (the parent
+// never steps a world: a played level leaves the game's statics behind). Won or not, and when.
 prover::Outcome playReplay(const Options& o, int level, uint64_t& frame, std::string& error) {
     auto replay = engine::Replay::load(replayFile(o, level), error);
     if (!replay)
         return prover::Outcome::None;
-    prover::ProverWorld w;
-    if (!w.open(o.dataDir, level, tempDir() / ("replay-" + std::to_string(level)), error))
-        return prover::Outcome::None;
-    const uint64_t last = replay->lastFrame() + 600;
-    while (w.frame() < last && w.outcome() == prover::Outcome::None) {
-        w.world().input().beginFrame();
-        replay->apply(w.world(), w.frame());
-        w.world().frame(1.0f / 60.0f);
+    const std::filesystem::path result = tempDir() / ("replay-" + std::to_string(level) + ".txt");
+    std::filesystem::create_directories(tempDir());
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::string e;
+        prover::ProverWorld w;
+        int code = 1;
+        if (w.open(o.dataDir, level, tempDir() / ("replay-" + std::to_string(level)), e)) {
+            const uint64_t last = replay->lastFrame() + 600;
+            while (w.frame() < last && w.outcome() == prover::Outcome::None) {
+                w.world().input().beginFrame();
+                replay->apply(w.world(), w.frame());
+                w.world().frame(1.0f / 60.0f);
+            }
+            std::ofstream(result) << static_cast<int>(w.outcome()) << " " << w.frame() << "\n";
+            code = 0;
+        } else {
+            std::ofstream(result) << "-1 0 " << e << "\n";
+        }
+        std::fflush(nullptr);
+        ::_exit(code);
     }
-    frame = w.frame();
-    return w.outcome();
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) {
+        error = "cannot start the replay run";
+        return prover::Outcome::None;
+    }
+    std::ifstream in(result);
+    int outcome = -1;
+    in >> outcome >> frame;
+    if (outcome < 0) {
+        std::getline(in, error);
+        return prover::Outcome::None;
+    }
+    return static_cast<prover::Outcome>(outcome);
 }
 
 struct Row {
@@ -135,6 +163,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--replays", o.replays, "Fail unless each level's shipped replay wins it");
     cli.add_flag("--write-replay", o.writeReplay,
                  "Save the quickest shortest win as data/replays/Level_N.json");
+    cli.add_flag("--verbose,-v", o.search.verbose, "Print every run and the moments after it");
     cli.add_option("--table", o.table, "Write the figures as a table into this Markdown file");
     try {
         cli.parse(argc, argv);
