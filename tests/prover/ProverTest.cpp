@@ -92,7 +92,7 @@ TEST(ProverJob, ResultsSurviveTheTripBetweenProcesses) {
     r.frame = 321;
     r.labels = {"rope piggy -> peg"};
     r.moveFrames = {40};
-    r.moments = {{50, "far point", {"a", "b"}}};
+    r.moments = {{3, 50, "far point", {"a", "b"}}};
     r.script = "{\"version\": 1}";
     prover::JobResult back;
     ASSERT_TRUE(prover::fromJson(prover::toJson(r), back));

@@ -117,12 +117,16 @@ JobResult runJob(ProverWorld& world, const std::vector<Step>& sequence, const Jo
                     }
                     ++momentsSeen;
                 } else if (static_cast<int>(r.moments.size()) < o.maxMoments) {
+                    // Moments where no move makes sense are not listed (nor counted against
+                    // the limit), but keep their place in the count.
                     MomentFound m;
+                    m.index = momentsSeen++;
                     m.frame = f;
                     m.why = why;
                     for (auto& mv : proposals(world, kinds))
                         m.moves.push_back(mv->label());
-                    r.moments.push_back(std::move(m));
+                    if (!m.moves.empty())
+                        r.moments.push_back(std::move(m));
                 }
             }
         }
@@ -158,7 +162,8 @@ std::string toJson(const JobResult& r) {
     j["script"] = r.script;
     j["moments"] = engine::Json::array();
     for (const auto& m : r.moments)
-        j["moments"].push_back({{"frame", m.frame}, {"why", m.why}, {"moves", m.moves}});
+        j["moments"].push_back(
+            {{"index", m.index}, {"frame", m.frame}, {"why", m.why}, {"moves", m.moves}});
     return j.dump();
 }
 
@@ -174,7 +179,8 @@ bool fromJson(const std::string& text, JobResult& r) {
         r.script = j.at("script").get<std::string>();
         r.moments.clear();
         for (const auto& m : j.at("moments"))
-            r.moments.push_back({m.at("frame").get<uint64_t>(), m.at("why").get<std::string>(),
+            r.moments.push_back({m.at("index").get<int>(), m.at("frame").get<uint64_t>(),
+                                 m.at("why").get<std::string>(),
                                  m.at("moves").get<std::vector<std::string>>()});
         return true;
     } catch (const std::exception&) {

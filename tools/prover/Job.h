@@ -28,6 +28,7 @@ struct JobOptions {
 };
 
 struct MomentFound {
+    int index = 0; // its place among the moments since the last move (a Step's `moment`)
     uint64_t frame = 0;
     std::string why;
     std::vector<std::string> moves;

@@ -32,6 +32,19 @@ bool usable(const ClassRopeObject& a) {
     return !a.isNoForRope && a.gameObject().activeInHierarchy() && a.isLive;
 }
 
+// A live rope between the two, finished or still pulling: a second one adds nothing.
+bool tied(const ClassRopeObject& a, const ClassRopeObject& b) {
+    for (ClassRope* rope : ClassRope::ArrRopes.items()) {
+        if (!rope->isLive || !rope->secondObject)
+            continue;
+        const ClassRopeObject* f = rope->firstObject.get();
+        const ClassRopeObject* s = rope->secondObject.get();
+        if ((f == &a && s == &b) || (f == &b && s == &a))
+            return true;
+    }
+    return false;
+}
+
 class TieRope : public Move {
 public:
     TieRope(ClassRopeObject& from, ClassRopeObject& to) : from_(&from), to_(&to) {
@@ -134,7 +147,7 @@ void TieRopeKind::propose(ProverWorld&, std::vector<std::unique_ptr<Move>>& out)
             ClassRopeObject& to = *anchors[j];
             if (!movable(from) && !movable(to))
                 continue; // a rope between two fixed anchors moves nothing
-            if (from.isJoinedWith(&to) || to.isJoinedWith(&from))
+            if (from.isJoinedWith(&to) || to.isJoinedWith(&from) || tied(from, to))
                 continue;
             if (from.isNoJointRopeWithIsNo && to.isNoJointRopeWithIsNo)
                 continue;

@@ -145,7 +145,7 @@ SearchReport search(ProverWorld& world, int level, const SearchOptions& o) {
             ++fig.tried;
             if (n.result.outcome == Outcome::Won) {
                 ++fig.won;
-                if (report.fewest < 0 || n.result.frame < report.best.frame)
+                if (report.best.outcome != Outcome::Won || n.result.frame < report.best.frame)
                     report.best = n.result;
             } else if (n.result.outcome == Outcome::Lost) {
                 ++fig.lost;
@@ -189,7 +189,7 @@ SearchReport search(ProverWorld& world, int level, const SearchOptions& o) {
                 for (size_t k = 0; k < n.result.moments[m].moves.size(); ++k) {
                     Node child;
                     child.sequence = n.sequence;
-                    child.sequence.push_back({static_cast<int>(m), static_cast<int>(k)});
+                    child.sequence.push_back({n.result.moments[m].index, static_cast<int>(k)});
                     deeper.push_back(std::move(child));
                 }
         }

@@ -4,6 +4,7 @@
 // bad option or a level that cannot be loaded.
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -30,6 +31,8 @@ struct Options {
     bool replays = false;
     bool writeReplay = false;
     std::filesystem::path table;
+    std::string tryMoves;            // "moment:move,moment:move": play one sequence
+    std::filesystem::path tryScript; // and write its pointer script here
 };
 
 std::filesystem::path replayFile(const Options& o, int level) {
@@ -163,6 +166,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--replays", o.replays, "Fail unless each level's shipped replay wins it");
     cli.add_flag("--write-replay", o.writeReplay,
                  "Save the quickest shortest win as data/replays/Level_N.json");
+    cli.add_option("--try", o.tryMoves,
+                   "Play one sequence of the first level named, as moment:move,... (the places "
+                   "--verbose lists), instead of searching");
+    cli.add_option("--try-script", o.tryScript, "With --try: write the run's pointer script here");
     cli.add_flag("--verbose,-v", o.search.verbose, "Print every run and the moments after it");
     cli.add_option("--table", o.table, "Write the figures as a table into this Markdown file");
     try {
@@ -187,6 +194,35 @@ int main(int argc, char** argv) {
     if (o.levels.empty()) {
         std::cerr << "trufflo_prover: name a level or give --all\n";
         return 2;
+    }
+
+    if (!o.tryMoves.empty()) {
+        std::vector<prover::Step> steps;
+        std::stringstream in(o.tryMoves);
+        for (std::string part; std::getline(in, part, ',');) {
+            prover::Step step;
+            if (std::sscanf(part.c_str(), "%d:%d", &step.moment, &step.move) != 2) {
+                std::cerr << "trufflo_prover: --try takes moment:move,... (got \"" << part
+                          << "\")\n";
+                return 2;
+            }
+            steps.push_back(step);
+        }
+        std::string error;
+        prover::ProverWorld world;
+        if (!world.open(o.dataDir, o.levels[0], tempDir() / "try", error)) {
+            std::cerr << "trufflo_prover: " << error << "\n";
+            return 2;
+        }
+        const prover::JobResult r = prover::runJob(world, steps, o.search.job);
+        std::cout << "level " << o.levels[0] << ": " << movesText(r) << " -> "
+                  << prover::outcomeName(r.outcome) << " at frame " << r.frame
+                  << (r.valid ? "" : " (not possible: " + r.fault + ")") << "\n";
+        if (!o.tryScript.empty() && !prover::saveScript(world.script(), o.tryScript))
+            std::cerr << "trufflo_prover: cannot write " << o.tryScript << "\n";
+        std::error_code ec;
+        std::filesystem::remove_all(tempDir(), ec);
+        return 0;
     }
 
     std::cout << "trufflo_prover: " << o.search.workers << " simulations at once, depth up to "
@@ -225,6 +261,11 @@ int main(int argc, char** argv) {
                       << " tried, " << r.depths[d].won << " won, " << r.depths[d].lost << " lost, "
                       << r.depths[d].invalid << " not possible\n";
 
+        if (o.writeReplay && r.fewest >= 0) {
+            std::ofstream out(replayFile(o, level));
+            out << r.best.script;
+            std::cout << "  wrote " << replayFile(o, level).string() << "\n";
+        }
         if (o.replays) {
             uint64_t frame = 0;
             const prover::Outcome out = playReplay(o, level, frame, error);
@@ -233,11 +274,6 @@ int main(int argc, char** argv) {
             else
                 std::cout << "  replay " << replayFile(o, level).string() << " wins at frame "
                           << frame << "\n";
-        }
-        if (o.writeReplay && r.fewest >= 0) {
-            std::ofstream out(replayFile(o, level));
-            out << r.best.script;
-            std::cout << "  wrote " << replayFile(o, level).string() << "\n";
         }
         if (o.check || o.replays)
             for (const auto& f : faults) {
