@@ -1,9 +1,10 @@
 // trufflo_prover: finds a winning sequence of moves for levels, checks that doing nothing and
-// (past the teaching levels) any single move do not win, checks the shipped replays, and prints
+// (but on the teaching levels) any single move do not win, checks the shipped replays, and prints
 // the levels' difficulty figures. Exit code 0 when every check held, 1 when one failed, 2 on a
 // bad option or a level that cannot be loaded.
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,7 @@ struct Options {
     bool all = false;
     std::filesystem::path dataDir = TRUFFLO_DATA_DIR;
     prover::SearchOptions search;
-    int teaching = 3;
+    std::vector<int> teaching{1, 2, 3}; // levels that may be won by one move
     bool check = false;
     bool replays = false;
     bool writeReplay = false;
@@ -158,8 +159,9 @@ int main(int argc, char** argv) {
     cli.add_option("--horizon", o.search.job.horizon, "Frames waited after the last move")
         ->check(CLI::Range(60, 100000));
     cli.add_option("--teaching", o.teaching,
-                   "Levels up to this one may be won by one move (they teach it)")
-        ->check(CLI::Range(0, 79));
+                   "Teaching levels, which may be won by one move (a list: 1,2,3,6)")
+        ->delimiter(',')
+        ->check(CLI::Range(1, 79));
     cli.add_flag("--check", o.check,
                  "Fail unless a win is found, doing nothing does not win and, past the teaching "
                  "levels, no single move wins");
@@ -245,7 +247,9 @@ int main(int argc, char** argv) {
             faults.push_back("no win found" + std::string(r.finished ? "" : " within the bounds"));
         if (r.nothingWins())
             faults.push_back("doing nothing wins");
-        if (level > o.teaching && r.oneMoveWins())
+        const bool teaching =
+            std::find(o.teaching.begin(), o.teaching.end(), level) != o.teaching.end();
+        if (!teaching && r.oneMoveWins())
             faults.push_back("a single move wins");
         std::cout << "level " << level << ": ";
         if (r.fewest >= 0)
