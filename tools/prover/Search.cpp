@@ -28,6 +28,13 @@ int SearchReport::triedUpToFewest() const {
     return n;
 }
 
+int SearchReport::lostUpToFewest() const {
+    int n = 0;
+    for (int d = 0; d <= fewest && d < static_cast<int>(depths.size()); ++d)
+        n += depths[d].lost;
+    return n;
+}
+
 namespace {
 
 struct Node {

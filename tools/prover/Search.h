@@ -42,6 +42,7 @@ struct SearchReport {
     // Wins among the sequences of up to `fewest` moves, and how many were tried.
     int winsUpToFewest() const;
     int triedUpToFewest() const;
+    int lostUpToFewest() const;
 };
 
 class ProverWorld;

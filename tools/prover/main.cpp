@@ -104,15 +104,15 @@ struct Row {
 
 std::string tableText(const std::vector<Row>& rows) {
     std::ostringstream s;
-    s << "| level | fewest moves | wins / sequences tried (up to fewest) | nothing wins | one move "
-         "wins | mechanics | shortest win |\n";
-    s << "|---|---|---|---|---|---|---|\n";
+    s << "| level | fewest moves | wins / sequences tried (up to fewest) | lose | nothing wins | "
+         "one move wins | mechanics | shortest win |\n";
+    s << "|---|---|---|---|---|---|---|---|\n";
     for (const Row& r : rows) {
         const auto& p = r.report;
         s << "| " << r.level << " | "
           << (p.fewest < 0 ? std::string("none found") : std::to_string(p.fewest)) << " | "
-          << p.winsUpToFewest() << " / " << p.triedUpToFewest() << " | "
-          << (p.nothingWins() ? "yes" : "no") << " | "
+          << p.winsUpToFewest() << " / " << p.triedUpToFewest() << " | " << p.lostUpToFewest()
+          << " | " << (p.nothingWins() ? "yes" : "no") << " | "
           << (p.depths.size() > 1 ? (p.oneMoveWins() ? "yes" : "no") : "-") << " | " << r.mechanics
           << " | " << (p.fewest < 0 ? std::string("-") : movesText(p.best)) << " |\n";
     }
