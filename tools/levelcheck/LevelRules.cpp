@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/GameTypes.h"
+#include "app/GameTypes.h"
 #include "core/GameWorld.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "core/GameTypes.h"
+#include "app/GameTypes.h"
 #include "core/GameWorld.h"
 #include "core/Prefs.h"
 #include "engine/anim/Animation.h"
