@@ -115,6 +115,10 @@ LevelReport checkLevel(const std::filesystem::path& file, const std::filesystem:
     // fields, references that do not resolve, missing prefabs).
     for (const auto& e : loaded.errors)
         report.findings.push_back({true, e});
+    if (!loaded.loaded) { // nothing to check beyond why it cannot be read
+        setGameWorld(nullptr);
+        return report;
+    }
 
     try {
         std::vector<std::pair<std::string, std::string>> names;

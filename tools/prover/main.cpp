@@ -193,6 +193,11 @@ int main(int argc, char** argv) {
             if (list.exists(*list.nameAt(i)))
                 o.levels.push_back(i);
     }
+    for (int level : o.levels)
+        if (level < 1 || level > 79) {
+            std::cerr << "trufflo_prover: a level number is 1..79, got " << level << "\n";
+            return 2;
+        }
     if (o.levels.empty()) {
         std::cerr << "trufflo_prover: name a level or give --all\n";
         return 2;
