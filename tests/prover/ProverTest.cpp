@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/Replay.h"
 #include "tools/prover/Job.h"
 #include "tools/prover/Move.h"
@@ -106,9 +108,17 @@ TEST(ProverJob, ResultsSurviveTheTripBetweenProcesses) {
 TEST(ProverSearch, FindsTheShortestWinTheSameOnAnyNumberOfWorkers) {
     prover::SearchReport reports[2];
     const int workers[2] = {1, 4};
+    engine::Vec2 piggyAt, lastAnchorAt;
     for (int i = 0; i < 2; ++i) {
         OpenLevel l(3);
         ASSERT_TRUE(l.ok) << l.error;
+        if (i == 0) {
+            const engine::GameObject* piggy = l.world.world().find("piggy");
+            const engine::GameObject* peg = l.world.world().find("peg2");
+            ASSERT_TRUE(piggy && peg);
+            piggyAt = {piggy->transform().position().x, piggy->transform().position().y};
+            lastAnchorAt = {peg->transform().position().x, peg->transform().position().y};
+        }
         prover::SearchOptions o;
         o.workers = workers[i];
         reports[i] = prover::search(l.world, 3, o);
@@ -130,10 +140,12 @@ TEST(ProverSearch, FindsTheShortestWinTheSameOnAnyNumberOfWorkers) {
     const auto& e = replay->events();
     ASSERT_GE(e.size(), 4u);
     EXPECT_EQ(e.front().type, engine::ReplayEvent::Type::Down);
-    EXPECT_NEAR(e.front().position.x, -5.0f, 0.05f); // the piggy
+    // The first drag starts on the piggy (within its body: it may have moved a little since
+    // the level loaded); the last ends on peg2.
+    EXPECT_LT(engine::Vec2::distance(e.front().position, piggyAt), 0.66f);
     EXPECT_EQ(e.back().type, engine::ReplayEvent::Type::Up);
-    EXPECT_NEAR(e.back().position.x, -0.3f, 0.05f); // peg2
-    EXPECT_NEAR(e.back().position.y, 1.3f, 0.05f);
+    EXPECT_NEAR(e.back().position.x, lastAnchorAt.x, 0.05f);
+    EXPECT_NEAR(e.back().position.y, lastAnchorAt.y, 0.05f);
 }
 
 // A run with a depth bound of 0 only plays "doing nothing"; with too few runs the search says
