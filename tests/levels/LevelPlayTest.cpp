@@ -89,7 +89,9 @@ TEST_P(ShippedLevel, NoInputDoesNotWinIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::ValuesIn(shippedLevels()),
-                         [](const auto& info) { return "Level_" + std::to_string(info.param); });
+                         [](const auto& testCase) {
+                             return "Level_" + std::to_string(testCase.param);
+                         });
 
 // The runner's verdicts disagree with a wrong expectation: a replay that wins fails
 // "--expect lose" and "--expect no-win".

@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                    engine::GameObject* d = w.instantiate("sliderCompleteLevel");
                    d->getComponentInChildren<ClassSliderCompleteLevel>(true)->clickWardrobe();
                }}),
-    [](const auto& info) {
-        std::string n = info.param.what;
+    [](const auto& testCase) {
+        std::string n = testCase.param.what;
         for (char& ch : n)
             if (!std::isalnum(static_cast<unsigned char>(ch)))
                 ch = '_';
