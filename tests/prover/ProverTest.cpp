@@ -58,6 +58,31 @@ TEST(ProverMoves, RopesGoFromThePiggyToAnchorsInReachOnly) {
               (std::vector<std::string>{"rope piggy -> pegLeft", "rope piggy -> pegRight"}));
 }
 
+// A bubble is a gadget the prover taps: the tap is proposed while the bubble can burst, the
+// tap bursts it, and then it is proposed no more.
+TEST(ProverMoves, ABubbleIsTappedOnceAndThenNoMore) {
+    prover::ProverWorld w;
+    std::string error;
+    const auto dir = saveDir("bubble");
+    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR,
+                            std::string(TRUFFLO_TEST_DATA) + "/levels/BubbleTap.json", dir, error))
+        << error;
+    const auto before = proposedAt(w, 40);
+    ASSERT_EQ(std::count_if(before.begin(), before.end(),
+                            [](const std::string& m) { return m.rfind("tap bubble", 0) == 0; }),
+              1)
+        << ::testing::PrintToString(before);
+    const prover::JobResult r = prover::runJob(w, {{0, static_cast<int>(before.size()) - 1}}, {});
+    EXPECT_TRUE(r.valid) << r.fault;
+    ASSERT_EQ(r.labels.size(), 1u);
+    EXPECT_EQ(r.labels[0].rfind("tap bubble", 0), 0u) << r.labels[0];
+    for (const auto& m : r.moments)
+        for (const auto& mv : m.moves)
+            EXPECT_NE(mv.rfind("tap bubble", 0), 0u) << "frame " << m.frame << ": " << mv;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 TEST(ProverMoves, AnUnknownLevelIsRefused) {
     OpenLevel missing(78); // listed, its scene not made yet
     EXPECT_FALSE(missing.ok);

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "objects/ClassAcorn.h"
 #include "objects/ClassPiggy.h"
+#include "objects/ClassPuzyr.h"
 #include "ropes/ClassRopeObject.h"
 #include "tools/prover/ProverWorld.h"
 
@@ -32,7 +33,7 @@ const char* anchorKind(const ClassRopeObject& a) {
 
 std::string describeMechanics(ProverWorld& world) {
     // Read from the objects as loaded, before the first frame starts them.
-    int acorns = 0, physical = 0, spikes = 0;
+    int acorns = 0, physical = 0, spikes = 0, bubbles = 0;
     std::map<std::string, int> anchors;
     for (const auto& object : world.world().objects()) {
         const engine::GameObject* o = object.get();
@@ -42,6 +43,7 @@ std::string describeMechanics(ProverWorld& world) {
             ++acorns;
             physical += a->isPhysic;
         }
+        bubbles += o->getComponent<ClassPuzyr>() != nullptr;
         if (o->tag() == ClassPiggy::TAG_SHIP && !o->parent())
             ++spikes;
         if (auto* r = o->getComponent<ClassRopeObject>(); r && !dynamic_cast<ClassPiggy*>(r))
@@ -52,6 +54,8 @@ std::string describeMechanics(ProverWorld& world) {
         s += " (" + std::to_string(physical) + " physical)";
     for (const auto& [kind, n] : anchors)
         s += ", " + counted(n, kind, kind == "ball" ? "balls" : kind + "s");
+    if (bubbles)
+        s += ", " + counted(bubbles, "bubble", "bubbles");
     if (spikes)
         s += ", spikes";
     return s;
