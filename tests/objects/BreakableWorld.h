@@ -37,9 +37,6 @@ public:
     }
 };
 
-// Stands for the gadgets' moving platform, which a bursting bubble never pushes.
-class ClassMovePlatform : public ClassStaticObjects {};
-
 class BreakableWorld : public ObjectWorld {
 protected:
     void SetUp() override;
