@@ -15,7 +15,7 @@ class ClassSound;
 
 class ClassRotateRope : public ClassMouseSelectedObjects {
 public:
-    static constexpr float kJumpIgnored = 50;      // degrees between frames
+    static constexpr float kJumpIgnored = 50; // degrees between frames
     static constexpr float kLengthPerDegree = 0.001f;
     static constexpr int kFramesBeforeTurning = 2; // after the press
     static constexpr int kStepsPerRatchet = 8;

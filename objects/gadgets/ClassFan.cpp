@@ -50,8 +50,8 @@ void ClassFan::setBladesSpeed(float speed) {
 void ClassFan::setSelect() {
     ClassMouseSelectedObjects::setSelect();
     startMouseLocalPos = pointerLocal();
-    engine::Vec2 knob = switchPic ? engine::Vec2(switchPic->transform().localPosition())
-                                  : startLocalSwitchPos;
+    engine::Vec2 knob =
+        switchPic ? engine::Vec2(switchPic->transform().localPosition()) : startLocalSwitchPos;
     deltaStartPosTouch = {knob.x - startMouseLocalPos.x, knob.y - startMouseLocalPos.y};
 }
 

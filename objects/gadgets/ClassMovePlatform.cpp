@@ -16,8 +16,14 @@ void ClassMovePlatform::start() {
     ClassMouseSelectedObjects::start();
     soundOn = ClassSound::GetSoundByName("Sounds/Level/Objects/mDrag");
     soundCollider = ClassSound::GetSoundByName("Sounds/Level/Objects/mMetalStone");
-    if (engine::SliderJoint2D* j = sliderJoints.get())
+    if (engine::SliderJoint2D* j = sliderJoints.get()) {
         motor = j->motor();
+        // Pin the rail's point on the platform now: turning the axis at a press makes the joint
+        // again, and an anchor taken afresh there would move the rail's limits with the platform.
+        if (j->autoConfigureConnectedAnchor())
+            j->setConnectedAnchor(transform().inverseTransformPoint(
+                j->gameObject().transform().transformPoint(j->anchor())));
+    }
 }
 
 void ClassMovePlatform::destroy() {
@@ -36,8 +42,9 @@ void ClassMovePlatform::setMotorSpeed(float speed) {
 void ClassMovePlatform::setSelect() {
     ClassMouseSelectedObjects::setSelect();
     isSoundWas = false;
-    if (engine::SliderJoint2D* j = sliderJoints.get())
-        j->setAngle(isVerticalCours ? 90.0f : 180.0f);
+    float axis = isVerticalCours ? 90.0f : 180.0f;
+    if (engine::SliderJoint2D* j = sliderJoints.get(); j && j->angle() != axis)
+        j->setAngle(axis);
     engine::Vec2 at = transform().position();
     deltaMousePos = world().pointerWorldPosition() - at;
 }

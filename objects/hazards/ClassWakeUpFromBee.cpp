@@ -14,6 +14,5 @@ void ClassWakeUpFromBee::onCollisionEnter(const engine::Collision2D& collision) 
 }
 
 void ClassWakeUpFromBee::registerType(engine::Registry& registry) {
-    registry.add<ClassWakeUpFromBee>("ClassWakeUpFromBee")
-        .field("body", &ClassWakeUpFromBee::body);
+    registry.add<ClassWakeUpFromBee>("ClassWakeUpFromBee").field("body", &ClassWakeUpFromBee::body);
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ObjectWorld.h"
-#include "engine/core/Math.h"
 #include "core/bodies/ClassStaticObjects.h"
+#include "engine/core/Math.h"
 
 class ClassDestroyObjects;
 namespace engine {

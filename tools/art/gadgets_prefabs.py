@@ -97,7 +97,7 @@ def auto_platform(speed=1.6):
         arrows.append({"name": name, "position": [x, y], "rotation": rot,
                        "components": [sprite("arrow", 5)]})
     arrows.append({"name": "sensor", "components": [
-        {"type": "BoxCollider2D", "isTrigger": True, "size": [1.9, 0.2]}]})
+        {"type": "BoxCollider2D", "isTrigger": True, "size": [1.7, 0.2]}]})
     stops = [{"name": f"stop{i}", "position": [x, 0], "components": [
         {"type": "Rigidbody2D", "bodyType": "Kinematic"},
         {"type": "BoxCollider2D", "size": [0.3, 0.4]}, sprite("boltHousing", 2),
