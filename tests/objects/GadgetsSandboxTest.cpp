@@ -1,6 +1,7 @@
 // The "Gadgets" sandbox played with its replay: the knob slid left runs the fan, which blows
 // its ball off the shelf; the drag platform is pulled past the end of its rail and stops at
-// the rail's limit; the valve's plank turns; a tap on the bolt drops its ball into the kill
+// the rail's limit; the jump platform launches its ball; the valve's plank turns; a quarter
+// turn of the winch pays its rope out; a tap on the bolt drops its ball into the kill
 // zone, which removes it.
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/SortKey.h"
 #include "objects/gadgets/ClassFan.h"
+#include "ropes/ClassRotateRope.h"
 
 using namespace objects_test;
 
@@ -51,11 +53,20 @@ TEST_F(GadgetsSandbox, TheReplayOperatesEveryGadgetAndReachesItsEndState) {
     EXPECT_FALSE(world->find("fan")->getComponent<ClassFan>()->isStart) << "let go";
     EXPECT_LT(at("fanBall").x, ballX - 1.5f) << "blown away";
 
+    float jumpY = at("jumpBall").y;
+    playUntil(*replay, 185);
+    EXPECT_GT(at("jumpBall").y, jumpY + 0.8f) << "launched by the jump platform";
+
     playUntil(*replay, 300);
     EXPECT_NEAR(at("move/platform").x, platformX + 1.2f, 0.08f) << "held at the rail's end";
 
     playUntil(*replay, 370);
     EXPECT_GT(std::abs(world->find("valve/plank")->transform().rotation()), 2.0f);
+
+    auto* winch = world->find("winch/crank")->getComponent<ClassRotateRope>();
+    ASSERT_FALSE(winch->isNoForeSelect) << "the ready rope is tied to the winch's anchor";
+    playUntil(*replay, 425);
+    EXPECT_NEAR(winch->distanceGo, 90, 0.5f) << "a quarter turn anticlockwise";
 
     ASSERT_NE(world->find("boltBall"), nullptr);
     playUntil(*replay, replay->events().back().frame + 1);

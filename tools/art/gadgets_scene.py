@@ -45,6 +45,7 @@ def scene():
             ("Main Camera", "Fon", "elementsFon", "levelController", "controllerMouseObjects",
              "ground", "ground_line")]
     objs = keep + [
+        {"name": "controlRopes", "components": [{"type": "ClassControlRopes"}]},
         {"prefab": G + "Fan", "name": "fan", "position": list(FAN)},
         ledge("fanShelf", 2.8, 5.8, FAN[1] - 0.75),
         {"prefab": "Prefabs/Fons/Summer/rockLine", "name": "fanShelf_line"},
