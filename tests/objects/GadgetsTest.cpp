@@ -24,6 +24,7 @@
 #include "objects/gadgets/ClassMoveButton.h"
 #include "objects/gadgets/ClassMovePlatform.h"
 #include "objects/gadgets/ClassRotateVentil.h"
+#include "objects/gadgets/GadgetMoves.h"
 #include "objects/hazards/ClassKoluchka.h"
 #include "objects/hazards/ClassRevolute.h"
 
@@ -260,6 +261,50 @@ TEST_F(Gadgets, AKillZoneRemovesWhatEntersItAPiggyWithTheLossThatFollows) {
     EXPECT_FALSE(pig) << "the piggy is removed";
     EXPECT_EQ(died.count(), 1);
     EXPECT_TRUE(controller().isLevelLose) << "and the level is lost";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Gadgets, TheMovesListEveryGadgetThatTakesPressesAndTheyWork) {
+    prefab("Prefabs/Objects/Gadgets/Fan", {4, 2});
+    prefab("Prefabs/Objects/Gadgets/MovePlatform", {-3, -2});
+    prefab("Prefabs/Objects/Gadgets/Bolt", {3, -2});
+    prefab("Prefabs/Objects/Gadgets/Valve", {0, 2});
+    prefab("Prefabs/Objects/Gadgets/JumpPlatform", {0, -3});
+    frames(2);
+    int slides = 0, drags = 0, taps = 0, circles = 0;
+    GadgetMove toRight;
+    for (const GadgetMove& m : gadgetMoves()) {
+        switch (m.kind) {
+        case GadgetMove::Kind::SlideKnob:
+            ++slides;
+            break;
+        case GadgetMove::Kind::DragPlatform:
+            ++drags;
+            if (m.to.x > m.at.x)
+                toRight = m;
+            break;
+        case GadgetMove::Kind::Tap:
+            ++taps;
+            break;
+        case GadgetMove::Kind::Circle:
+            ++circles;
+            break;
+        }
+    }
+    EXPECT_EQ(slides, 2);
+    EXPECT_EQ(drags, 2);
+    EXPECT_EQ(taps, 2) << "the jump platform at rest and the bolt";
+    EXPECT_EQ(circles, 1);
+    ASSERT_EQ(toRight.object, "platform");
+    EXPECT_NEAR(toRight.to.x, -3 + 1.2f, 1e-3f) << "the rail's right end";
+    down(toRight.at);
+    move(toRight.to);
+    frames(90);
+    EXPECT_NEAR(world->find("platform")->transform().position().x, toRight.to.x, 0.06f);
+    up(toRight.to);
 }
 
 } // namespace
