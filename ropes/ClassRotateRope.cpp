@@ -26,6 +26,10 @@ void ClassRotateRope::start() {
         startRopePos = drawing->transform().localPosition();
         testRopePosition(startRopePos);
     }
+    if (!(limitDistanceGo.x > limitDistanceGo.y))
+        engine::log::warn("ClassRotateRope: limitDistanceGo's upper bound is not above its lower "
+                          "one, the winch will not turn: " +
+                          textForm());
     setBreakRope();
 }
 
@@ -117,8 +121,8 @@ void ClassRotateRope::testRopePosition(engine::Vec2 pos) {
     isVisibleRight = right;
 }
 
-void ClassRotateRope::showPiece(const char* name, bool& isVisible, bool show) {
-    if (isVisible == show)
+void ClassRotateRope::showPiece(const char* name, bool& shown, bool show) {
+    if (shown == show)
         return;
     if (engine::GameObject* piece = alterRope->findChild(name))
         piece->setActive(show);

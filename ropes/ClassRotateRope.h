@@ -46,5 +46,5 @@ public:
     static void registerType(engine::Registry& registry);
 
 private:
-    void showPiece(const char* name, bool& isVisible, bool show);
+    void showPiece(const char* name, bool& shown, bool show);
 };

@@ -15,6 +15,11 @@
 void ClassFan::start() {
     ClassMouseSelectedObjects::start();
     soundOn = ClassSound::GetSoundByName("Sounds/Level/Objects/mFan3");
+    if (!(amplitudeSwitch > 0)) {
+        engine::log::warn("ClassFan: amplitudeSwitch must be above 0, taking 0.25 for " +
+                          textForm());
+        amplitudeSwitch = 0.25f;
+    }
     switchPic = gameObject().findChild("switch");
     if (engine::GameObject* knob = switchPic.get())
         startLocalSwitchPos = knob->transform().localPosition();

@@ -1,6 +1,7 @@
 #include "objects/gadgets/ClassJumpPlatform.h"
 
 #include "core/ClassSound.h"
+#include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -24,11 +25,17 @@ void ClassJumpPlatform::start() {
     setMotorSpeed(0);
     if (engine::Rigidbody2D* p = platform())
         startPosPlatform = p->position();
+    else
+        engine::log::warn("ClassJumpPlatform: no slider joint with a platform on " + textForm());
+    if (speedMove == 0)
+        engine::log::warn("ClassJumpPlatform: speedMove is 0, taps are ignored on " + textForm());
 }
 
 bool ClassJumpPlatform::onPointerDown() {
     if (isStartJump || isStartDown || isPause || isNoForeSelect)
         return false;
+    if (speedMove == 0 || !platform())
+        return false; // it could never reach its height and come back
     setSelect();
     isStartJump = true;
     aa = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/ClassSound.h"
+#include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -25,6 +26,10 @@ void ClassRotateVentil::start() {
     }
     setMotorSpeed(0);
     eulerAngles = transform().rotation();
+    if (!(koefMotorSpeed > 0))
+        engine::log::warn("ClassRotateVentil: koefMotorSpeed must be above 0, the valve will not "
+                          "turn: " +
+                          textForm());
 }
 
 void ClassRotateVentil::destroy() {

@@ -149,3 +149,19 @@ TEST_F(Hazards, AJumpPlatformIgnoresTapsWhileItJumpsAndComesHome) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Hazards, RefusedValuesAreReportedAndTheGadgetStaysSafe) {
+    engine::GameObject& fan = prefab("Prefabs/Objects/Gadgets/Fan", {3, 0});
+    fan.getComponent<ClassFan>()->amplitudeSwitch = -1;
+    engine::GameObject& j = prefab("Prefabs/Objects/Gadgets/JumpPlatform", {-3, -2});
+    auto* jump = j.findChild("base")->getComponent<ClassJumpPlatform>();
+    jump->speedMove = 0;
+    frames(2);
+    EXPECT_EQ(fan.getComponent<ClassFan>()->amplitudeSwitch, 0.25f);
+    tap({-2.6f, -1.8f});
+    EXPECT_FALSE(jump->isStartJump) << "a jump that could never end is not started";
+}
+
+} // namespace
