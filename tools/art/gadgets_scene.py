@@ -17,7 +17,8 @@ JUMP = (0.0, -2.95)
 MOVE = (-4.4, -1.7)
 AUTO = (-4.2, 0.5)
 VALVE = (-0.4, 1.5)
-WINCH = (-6.0, 3.0)
+WINCH = (-5.9, 2.85)
+WS = 1.35  # the winch drawn larger, so its drum reads at a glance
 BOLT = (5.6, -1.3)
 PIN = (2.9, -1.0)
 
@@ -55,10 +56,11 @@ def scene():
         {"prefab": G + "MovePlatform", "name": "move", "position": list(MOVE)},
         {"prefab": G + "AutoMovePlatform", "name": "auto", "position": list(AUTO)},
         {"prefab": G + "Valve", "name": "valve", "position": list(VALVE)},
-        {"prefab": G + "Winch", "name": "winch", "position": list(WINCH)},
+        {"prefab": G + "Winch", "name": "winch", "position": list(WINCH), "scale": WS},
         {"prefab": "Prefabs/Anchors/Ball", "name": "winchWeight",
-         "position": [WINCH[0] - 0.1, WINCH[1] - 1.5]},
-        {"name": "winchRopeReady", "position": [WINCH[0] - 0.1, WINCH[1] - 0.9], "components": [
+         "position": [WINCH[0] - 0.1 * WS, WINCH[1] - 1.7]},
+        {"name": "winchRopeReady", "position": [WINCH[0] - 0.1 * WS, WINCH[1] - 1.0],
+         "components": [
             {"type": "Rigidbody2D", "gravityScale": 0},
             {"type": "BoxCollider2D", "size": [0.2, 1.4], "isTrigger": True},
             {"type": "ClassRopeReady"}]},
@@ -76,6 +78,14 @@ def scene():
               "sortingOrder": 4, "size": [1.6, 0.34]},
              {"type": "ClassLevelObject", "isSleepInFirst": False}]},
         {"prefab": G + "Koluchka", "name": "spikes", "position": [2.2, -3.0]},
+        {"name": "wheel", "position": [AUTO[0] + 0.3, AUTO[1] + 0.45], "scale": 0.55,
+         "components": [
+             {"type": "Rigidbody2D", "bodyType": "Dynamic", "mass": 0.4,
+              "interpolation": "Interpolate"},
+             {"type": "CircleCollider2D", "radius": 0.5},
+             {"type": "SpriteRenderer", "sprite": "Sprites/Objects/Gadgets/valveWheel",
+              "sortingOrder": 5, "color": [0.55, 0.85, 0.4, 1]},
+             {"type": "ClassKoleso", "isSleepInFirst": False}]},
         {"prefab": G + "Romashka", "name": "daisy1", "position": [-7.0, -2.9], "scale": 0.6},
         {"prefab": G + "Romashka", "name": "daisy2", "position": [-1.6, -2.95], "scale": 0.5},
         {"prefab": G + "Zapret2", "name": "hint", "position": [VALVE[0] + 1.2, VALVE[1] + 0.8],
@@ -113,7 +123,7 @@ def replay():
     at(360, "up", (VALVE[0] + r * math.cos(math.radians(160)),
                    VALVE[1] + r * math.sin(math.radians(160))))
 
-    crank = (WINCH[0] + 0.62, WINCH[1] + 0.2)
+    crank = (WINCH[0] + 0.62 * WS, WINCH[1] + 0.2 * WS)
     rc = 0.3
     at(380, "down", (crank[0] + rc, crank[1]))
     for i in range(1, 31):
