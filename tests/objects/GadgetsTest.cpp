@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SliderJoint2D.h"
 #include "level/ClassLevelController.h"
+#include "objects/ClassAcorn.h"
 #include "objects/ClassPiggy.h"
 #include "objects/gadgets/ClassAutoMovePlatform.h"
 #include "objects/gadgets/ClassFan.h"
@@ -305,6 +306,42 @@ TEST_F(Gadgets, TheMovesListEveryGadgetThatTakesPressesAndTheyWork) {
     frames(90);
     EXPECT_NEAR(world->find("platform")->transform().position().x, toRight.to.x, 0.06f);
     up(toRight.to);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Gadgets, TheSelfMovingPlatformTurnsOnlyAtLevelBodiesInItsSensor) {
+    struct Case {
+        const char* what;
+        bool turns;
+    };
+    for (Case c : {Case{"acorn", false}, Case{"trigger", false}, Case{"plain", false},
+                   Case{"level body", true}}) {
+        engine::GameObject& o = prefab("Prefabs/Objects/Gadgets/AutoMovePlatform", {0, 0});
+        std::string what = c.what;
+        engine::GameObject* in = nullptr;
+        if (what == "acorn") {
+            in = &acorn({1.05f, 0}).gameObject();
+        } else {
+            in = world->createObject("inTheWay");
+            in->transform().setPosition({1.05f, 0, 0});
+        }
+        auto* box = in->addComponent<engine::BoxCollider2D>();
+        box->setSize({0.1f, 0.1f});
+        box->setTrigger(what == "trigger");
+        if (what == "trigger" || what == "level body")
+            in->addComponent<ClassStaticObjects>();
+        frames(2);
+        auto* platform = o.findChild("platform")->getComponent<ClassAutoMovePlatform>();
+        float speed = platform->motor.motorSpeed;
+        physicsSteps(25); // before the platform could reach its own stop
+        EXPECT_EQ(platform->motor.motorSpeed == -speed, c.turns) << what;
+        world->destroy(&o);
+        world->destroy(in);
+        frames(2);
+    }
 }
 
 } // namespace
