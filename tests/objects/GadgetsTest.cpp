@@ -264,6 +264,20 @@ TEST_F(Gadgets, AKillZoneRemovesWhatEntersItAPiggyWithTheLossThatFollows) {
     EXPECT_TRUE(controller().isLevelLose) << "and the level is lost";
 }
 
+TEST_F(Gadgets, AnAcornInPlayThatAKillZoneRemovesIsLost) {
+    prefab("Prefabs/Objects/Gadgets/KillZone", {0, -2});
+    ClassAcorn& a = acorn({0, -1.2f});
+    a.isPhysic = true; // a falling acorn, with its body
+    auto* body = a.gameObject().addComponent<engine::Rigidbody2D>();
+    a.gameObject().addComponent<engine::CircleCollider2D>()->setRadius(0.2f);
+    body->setSleepMode(engine::RigidbodySleepMode2D::NeverSleep);
+    engine::Ref<engine::GameObject> ref = &a.gameObject();
+    frames(2);
+    physicsSteps(40);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(controller().isLevelLose);
+}
+
 } // namespace
 
 namespace {
