@@ -83,6 +83,31 @@ TEST(ProverMoves, ABubbleIsTappedOnceAndThenNoMore) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// A fan is worked by its knob: a slide each way is proposed, the slide holds the knob (the fan
+// blows only while held) and lets go, after which both slides are proposed again.
+TEST(ProverMoves, AFanKnobIsSlidBothWaysAndCanBeSlidAgain) {
+    prover::ProverWorld w;
+    std::string error;
+    const auto dir = saveDir("fan");
+    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR,
+                            std::string(TRUFFLO_TEST_DATA) + "/levels/FanSlide.json", dir, error))
+        << error;
+    const auto isSlide = [](const std::string& m) { return m.rfind("slide fan", 0) == 0; };
+    const auto before = proposedAt(w, 40);
+    ASSERT_EQ(std::count_if(before.begin(), before.end(), isSlide), 2)
+        << ::testing::PrintToString(before);
+    const auto first = std::find_if(before.begin(), before.end(), isSlide) - before.begin();
+    const prover::JobResult r = prover::runJob(w, {{0, static_cast<int>(first)}}, {});
+    EXPECT_TRUE(r.valid) << r.fault;
+    ASSERT_EQ(r.labels.size(), 1u);
+    EXPECT_TRUE(isSlide(r.labels[0])) << r.labels[0];
+    ASSERT_FALSE(r.moments.empty());
+    EXPECT_EQ(std::count_if(r.moments[0].moves.begin(), r.moments[0].moves.end(), isSlide), 2)
+        << ::testing::PrintToString(r.moments[0].moves);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 TEST(ProverMoves, AnUnknownLevelIsRefused) {
     OpenLevel missing(78); // listed, its scene not made yet
     EXPECT_FALSE(missing.ok);
