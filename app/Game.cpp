@@ -1,5 +1,8 @@
 #include "app/Game.h"
 
+#include "app/KeyboardControl.h"
+#include "app/ScreenFit.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <iomanip>
@@ -85,10 +88,12 @@ bool Game::init(std::string& error) {
     setup.pictures = !options_.headless || wantsPictures();
     setup.width = options_.width;
     setup.height = options_.height;
+    world_->addSystem<ScreenFit>(); // before the UI lays out the canvases on the camera
     platform_ = installGameSystems(*world_, setup);
     if (!platform_)
         platform_ = std::make_unique<engine::NullPlatform>();
     world_->renderEnabled = setup.pictures;
+    installKeyboard(*world_);
     chooseLanguage();
 
     std::string start = options_.scene;

@@ -160,6 +160,11 @@ bool SdlPlatform::pumpEvents(World& world) {
             if (e.key.keysym.sym == SDLK_F11)
                 toggleFullscreen(world);
             input.keyDown(e.key.keysym.sym);
+            // A layout without Latin letters (Russian) still has P and R where they are.
+            if (SDL_Scancode sc = e.key.keysym.scancode;
+                sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z &&
+                !(e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z))
+                input.keyDown(SDLK_a + (sc - SDL_SCANCODE_A));
             break;
         default:
             break;
