@@ -21,6 +21,8 @@
 #include "level/ClassSliderCompleteLevel.h"
 #include "level/ClassSliderPause.h"
 #include "menus/AutoFade.h"
+#include "menus/ClassIconLevel.h"
+#include "menus/ClassSelectorScroll.h"
 #include "services/ClassGameServiceScreen.h"
 
 namespace {
@@ -90,15 +92,27 @@ std::pair<engine::Vec2, engine::Vec2> screenBox(engine::World& world,
     return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
+// Something of it is seen: its picture or one of its children's (a level icon's own picture
+// is a clear hit area over the faces below it). Hidden tap spots show nothing.
+bool shows(const engine::GameObject& o) {
+    if (!o.activeInHierarchy())
+        return false;
+    const engine::UIImage* image = o.getComponent<engine::UIImage>();
+    if (image && image->isEnabled() && image->color.a * image->alpha > kHiddenAlpha)
+        return true;
+    for (engine::Transform* child : o.transform().children())
+        if (shows(child->gameObject()))
+            return true;
+    return !image && o.transform().children().empty();
+}
+
 void collect(engine::GameObject& o, std::vector<engine::GameObject*>& out) {
     if (!o.activeInHierarchy())
         return;
     if (o.getComponent<engine::UIRect>() && !handlersOf(o).empty()) {
         const engine::UIButton* button = o.getComponent<engine::UIButton>();
-        const engine::UIImage* image = o.getComponent<engine::UIImage>();
         bool usable = !button || button->isInteractable();
-        bool shown = !image || image->color.a * image->alpha > kHiddenAlpha;
-        if (usable && shown)
+        if (usable && shows(o))
             out.push_back(&o);
     }
     for (engine::Transform* child : o.transform().children())
@@ -137,10 +151,25 @@ std::vector<engine::GameObject*> KeyboardControl::focusables(engine::World& worl
     return out;
 }
 
+namespace {
+
+// The selector's icon of a level, on the screen or scrolled away; nullptr when there is none.
+ClassIconLevel* iconOfLevel(engine::World& world, int level) {
+    for (auto& o : world.objects())
+        if (!o->isTemplate() && o->activeInHierarchy())
+            if (auto* icon = o->getComponent<ClassIconLevel>(); icon && icon->numLevel == level)
+                return icon;
+    return nullptr;
+}
+
+} // namespace
+
 bool KeyboardControl::focusStillValid(engine::World& world) const {
     engine::GameObject* f = focus_.get();
     if (!f)
         return false;
+    if (f->getComponent<ClassIconLevel>()) // may be scrolled out of sight by the arrows
+        return f->activeInHierarchy();
     auto all = focusables(world);
     return std::find(all.begin(), all.end(), f) != all.end();
 }
@@ -272,6 +301,16 @@ KeyboardControl::Action KeyboardControl::moveFocus(engine::World& world, engine:
     if (!focusStillValid(world)) {
         focus_ = defaultButton(world);
         return focus_ ? Action::Focus : Action::None;
+    }
+    // Up and down follow the selector's path from level to level, scrolling the list.
+    if (auto* icon = focus_->getComponent<ClassIconLevel>(); icon && direction.x == 0) {
+        if (ClassIconLevel* next =
+                iconOfLevel(world, icon->numLevel + (direction.y < 0 ? 1 : -1))) {
+            focus_ = &next->gameObject();
+            if (ClassSelectorScroll* list = ClassSelectorScroll::SelectorScroll.get())
+                list->goNewPosY(next->transform().position().y);
+        }
+        return Action::Focus;
     }
     engine::Vec2 from = screenCentre(world, *focus_);
     engine::GameObject* best = nullptr;

@@ -4,6 +4,7 @@
 
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/Locale.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/DesktopTests.cmake)
 
 set(TRUFFLO_APP_ID org.trufflo.Trufflo)
 set(TRUFFLO_SCREENSHOT_URL "https://trufflo.example.org/screenshots"

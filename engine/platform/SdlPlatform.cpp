@@ -83,10 +83,17 @@ SdlPlatform::~SdlPlatform() = default;
 
 void SdlPlatform::syncScreen(World& world) {
     if (window_) {
+        // The window's own pixel size: the renderer's output size lags a resize with some
+        // renderers (the software one reads its old window surface until the next frame).
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(device_->sdl(), &w, &h);
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+        if (w <= 0 || h <= 0)
+            SDL_GetRendererOutputSize(device_->sdl(), &w, &h);
         device_->resize(w, h);
     }
+    if (world.screen().width != device_->width() || world.screen().height != device_->height())
+        log::info("screen: " + std::to_string(device_->width()) + "x" +
+                  std::to_string(device_->height()));
     world.screen() = {device_->width(), device_->height()};
 }
 
