@@ -2,13 +2,14 @@
 
 #include "app/KeyboardControl.h"
 #include "app/ScreenFit.h"
+#include "app/WindowMemory.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <iomanip>
 #include <sstream>
 
-#include "core/GameTypes.h"
+#include "app/GameTypes.h"
 #include "core/GameWorld.h"
 #include "core/Prefs.h"
 #include "engine/Log.h"
@@ -88,6 +89,19 @@ bool Game::init(std::string& error) {
     setup.pictures = !options_.headless || wantsPictures();
     setup.width = options_.width;
     setup.height = options_.height;
+    setup.fullscreen = options_.fullscreen;
+    if (!options_.headless) { // the window comes back where the player left it
+        engine::WindowPlace place = window_memory::recall(
+            *store_, {engine::WindowPlace::kCentered, engine::WindowPlace::kCentered,
+                      options_.width, options_.height, options_.fullscreen});
+        if (!options_.sizeGiven) {
+            setup.width = place.width;
+            setup.height = place.height;
+            setup.x = place.x;
+            setup.y = place.y;
+        }
+        setup.fullscreen = options_.fullscreen || place.fullscreen;
+    }
     world_->addSystem<ScreenFit>(); // before the UI lays out the canvases on the camera
     platform_ = installGameSystems(*world_, setup);
     if (!platform_)
@@ -215,6 +229,8 @@ int Game::run() {
         }
     }
 
+    if (auto place = platform_->windowPlace())
+        window_memory::remember(*store_, *place);
     int code = 0;
     if (!options_.screenshot.empty() && !platform_->saveScreenshot(w, options_.screenshot))
         code = 1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ui/ClassBaseMenuSlider.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/UIPointerHandler.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UiSystem.h"
-#include "level/ClassBaseMenuSlider.h"
 #include "level/ClassLevelController.h"
 #include "level/ClassLevelMenu.h"
 #include "level/ClassSliderCompleteLevel.h"
