@@ -33,7 +33,7 @@ set(CPACK_PACKAGE_NAME trufflo)
 set(CPACK_PACKAGE_VENDOR "The Trufflo team")
 set(CPACK_PACKAGE_CONTACT "The Trufflo team <team@trufflo.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Physics puzzle game: tie ropes, cut them, feed the piggy")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Trufflo is a 2D physics puzzle game. Tie ropes between anchors, cut them with a swipe, work "
     "fans, platforms, valves and bubbles, and get every acorn to the hungry piggy.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
