@@ -27,4 +27,6 @@ public:
     virtual void acornLose() = 0;
     virtual void levelWinFromSkip() = 0;
     virtual void RESET() = 0;
+    // A blow or a burst has just happened: the countdown to a loss starts again.
+    virtual void resetTimeWaitLose() = 0;
 };

@@ -9,6 +9,12 @@ namespace {
 constexpr float kShopFadeTime = 0.3f;
 } // namespace
 
+void installShopWayBack() {
+    ClassShopScroll::LoadLastLevel = [] {
+        AutoFade::LoadLastLevel(kShopFadeTime, kShopFadeTime, engine::Color::black());
+    };
+}
+
 void openShopWardrobe() {
     LevelState::ResetLevelStatics();
     Prefs::setString(ClassShopScroll::PREFS_NAME_OPEN, "WARDROBE");

@@ -2,7 +2,9 @@
 
 #include "core/ClassFlags.h"
 #include "engine/Log.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/UIText.h"
 
 void AdConsole::Write(engine::UIText* consol, int& count, const std::string& text) {
@@ -16,4 +18,12 @@ void AdConsole::Write(engine::UIText* consol, int& count, const std::string& tex
         count = 0;
     }
     consol->setText(consol->text() + "\n " + text);
+}
+
+void AdConsole::Start(engine::Behaviour& bookkeeper, engine::UIText* consol, int& count,
+                      const std::string& firstLine) {
+    if (consol)
+        consol->gameObject().setActive(ClassFlags::IsShowDebug);
+    Write(consol, count, firstLine);
+    bookkeeper.world().dontDestroyOnLoad(&bookkeeper.gameObject());
 }

@@ -32,6 +32,7 @@ void UIText::paint(UiPaint& p) {
                         wrap ? static_cast<int>(std::floor(r.width * pxX)) : 0, column};
     if (request.pixelSize < 1)
         return;
+    request.pixelSize = p.text->sizeFittingWords(request, &world().resources());
     Texture tex = p.text->render(*this, request, &world().resources());
     if (!tex)
         return;
