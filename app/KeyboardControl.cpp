@@ -289,7 +289,10 @@ KeyboardControl::Action KeyboardControl::togglePause(engine::World& world) {
 }
 
 KeyboardControl::Action KeyboardControl::press(engine::World& world) {
-    engine::GameObject* target = focusStillValid(world) ? focus_.get() : defaultButton(world);
+    engine::GameObject* target = focusStillValid(world) ? focus_.get() : nullptr;
+    // No default during play: a stray Enter must not skip the level or leave it.
+    if (!target && !(runningLevel(world) && openDialogs(world).empty()))
+        target = defaultButton(world);
     if (!target)
         return Action::None;
     engine::log::info("keyboard: press " + target->name());

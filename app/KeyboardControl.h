@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard: Esc goes back (the pause dialog in a level, the previous screen in the menus,
 // closing the open dialog), P pauses and resumes, R restarts the level, Enter presses the
-// focused button (or the default one: nearest the middle of the screen), the arrows and Tab
+// focused button (or the default one, nearest the middle of the screen, except during play),
+// the arrows and Tab
 // move the focus between the buttons and icons that a tap would reach, and the focus is drawn
 // as a ring. F11 (full screen) belongs to the platform.
 

@@ -42,6 +42,8 @@ TEST(Keyboard, InALevelEscAndPPauseAndResumeAndRRestarts) {
     engine::World& w = run.world();
     run.frames(kSettle);
     ASSERT_EQ(countActive<ClassSliderPause>(w), 0);
+    // During play a stray Enter presses nothing (no skip, no leaving the level).
+    EXPECT_EQ(run.keys().key(w, SDLK_RETURN), Action::None);
 
     // Esc opens the pause dialog (through the HUD's pause button), Esc again resumes.
     run.press(SDLK_ESCAPE);
@@ -57,6 +59,14 @@ TEST(Keyboard, InALevelEscAndPPauseAndResumeAndRRestarts) {
     run.frames(kSettle);
     EXPECT_EQ(countActive<ClassSliderPause>(w), 0);
     EXPECT_FALSE(ClassLevelController::IsGamePlayPause);
+
+    // In the pause dialog Enter presses the default, the play button in the middle: it resumes.
+    EXPECT_EQ(run.keys().key(w, SDLK_p), Action::Pause);
+    run.frames(kSettle);
+    EXPECT_EQ(run.keys().key(w, SDLK_RETURN), Action::Press);
+    run.frames(kSettle);
+    EXPECT_EQ(countActive<ClassSliderPause>(w), 0);
+    EXPECT_EQ(w.activeSceneName(), "Level_5");
 
     // P does the same both ways.
     EXPECT_EQ(run.keys().key(w, SDLK_p), Action::Pause);
