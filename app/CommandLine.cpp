@@ -19,8 +19,10 @@ void printHelp(const CLI::App& cli, std::ostream& out) {
     size_t width = 0;
     for (const CLI::Option* o : cli.get_options()) {
         std::string name = o->get_name(false, true);
-        if (o->get_type_size() != 0)
-            name += " " + o->get_type_name();
+        if (o->get_type_size() != 0) { // CLI11 appends its checks' wording after a colon
+            std::string type = o->get_type_name();
+            name += " " + type.substr(0, type.find(':'));
+        }
         width = std::max(width, name.size());
         rows.emplace_back(name, o->get_description());
     }
@@ -29,7 +31,7 @@ void printHelp(const CLI::App& cli, std::ostream& out) {
     out << "\nExamples:\n"
         << "  trufflo --level 5 --fullscreen\n"
         << "  trufflo --headless --level 1 --replay Level_1.json --expect win\n"
-        << "\nGame data: --data, else $TRUFFLO_DATA, else ../share/trufflo next to the program, "
+        << "\nGame data: --data, else $TRUFFLO_DATA, else ../share/trufflo beside bin/, "
            "else the build tree.\n"
         << "Saves, settings and the log: $XDG_DATA_HOME/trufflo (else ~/.local/share/trufflo).\n";
 }
