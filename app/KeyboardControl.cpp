@@ -254,7 +254,7 @@ KeyboardControl::Action KeyboardControl::back(engine::World& world) {
     if (scene == "Selector" || scene == "Shop") {
         focus_.reset();
         if (scene == "Shop" && (!AutoFade::NameLastLevel.empty() || AutoFade::NumLastLevel > 0))
-            AutoFade::LoadLastLevel(kFadeTime, kFadeTime, engine::Color::black());
+            AutoFade::loadLastLevel(kFadeTime, kFadeTime, engine::Color::black());
         else
             AutoFade::LoadLevel("Menu", kFadeTime, kFadeTime, engine::Color::black());
         return Action::Back;

@@ -21,7 +21,7 @@ public:
     // The running level's controller; null between levels.
     static LevelState* running();
     // The statics a level resets when it starts and ends.
-    static void ResetLevelStatics();
+    static void resetLevelStatics();
 
     virtual void acornEated() = 0;
     virtual void acornLose() = 0;

@@ -70,7 +70,7 @@ engine::Routine ClassLevelMenu::waitABit() {
 void ClassLevelMenu::onClickPause() {
     ShowSliderPause();
     engine::log::error("5555555555");
-    AdService::ShowInterstitial();
+    AdService::showInterstitial();
 }
 
 void ClassLevelMenu::ShowSliderPause() {

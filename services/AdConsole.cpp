@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/UIText.h"
 
-void AdConsole::Write(engine::UIText* consol, int& count, const std::string& text) {
+void AdConsole::write(engine::UIText* consol, int& count, const std::string& text) {
     engine::log::info(text);
     ++count;
     if (!consol)
@@ -24,6 +24,6 @@ void AdConsole::Start(engine::Behaviour& bookkeeper, engine::UIText* consol, int
                       const std::string& firstLine) {
     if (consol)
         consol->gameObject().setActive(ClassFlags::IsShowDebug);
-    Write(consol, count, firstLine);
+    write(consol, count, firstLine);
     bookkeeper.world().dontDestroyOnLoad(&bookkeeper.gameObject());
 }

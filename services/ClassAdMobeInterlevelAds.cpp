@@ -21,7 +21,7 @@ void ClassAdMobeInterlevelAds::awake() {
 }
 
 void ClassAdMobeInterlevelAds::showTextConsol(const std::string& text) {
-    AdConsole::Write(consol.get(), countTextStr, text);
+    AdConsole::write(consol.get(), countTextStr, text);
 }
 
 void ClassAdMobeInterlevelAds::init() {

@@ -20,7 +20,7 @@ void ClassAdMobeMenu::awake() {
 }
 
 void ClassAdMobeMenu::showTextConsol(const std::string& text) {
-    AdConsole::Write(consol.get(), countTextStr, text);
+    AdConsole::write(consol.get(), countTextStr, text);
 }
 
 void ClassAdMobeMenu::showAds() {

@@ -31,7 +31,7 @@
 
 void registerServiceTypes(engine::Registry& registry) {
     // The acorn awards its 50000th-acorn achievement through the keeper.
-    ClassAchievements::Install();
+    ClassAchievements::install();
 
     // The game service.
     registerOnce<ClassGameService>(registry);

@@ -479,10 +479,10 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------- score
 
 TEST(ScoresText, AtLeastFourDigits) {
-    EXPECT_EQ(ClassScores::FormatScores(998), "0998");
-    EXPECT_EQ(ClassScores::FormatScores(1000), "1000");
-    EXPECT_EQ(ClassScores::FormatScores(7), "0007");
-    EXPECT_EQ(ClassScores::FormatScores(0), "0000");
+    EXPECT_EQ(ClassScores::formatScores(998), "0998");
+    EXPECT_EQ(ClassScores::formatScores(1000), "1000");
+    EXPECT_EQ(ClassScores::formatScores(7), "0007");
+    EXPECT_EQ(ClassScores::formatScores(0), "0000");
 }
 
 TEST_F(LevelTest, ScoreLosesAPointEvery11FramesOfRunningPlay) {
