@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/ClassFonLevel.h"
+#include "level/ClassLevelController.h"
 #include "level/ClassPelena.h"
 
 namespace {
@@ -26,8 +27,12 @@ float ScreenFit::fit(int width, int height) {
 
 void ScreenFit::lateUpdate(engine::World& world) {
     engine::Camera* camera = world.mainCamera();
-    if (!camera)
+    ClassLevelController* level = ClassLevelController::LevelController.get();
+    if (!camera || !level || &level->world() != &world) {
+        // Menus keep the cameras their scenes and code chose; only a level has a play area.
+        camera_.reset();
         return;
+    }
     const engine::ScreenSize& screen = world.screen();
     bool changedByScene =
         camera_.get() != camera || std::abs(camera->orthographicSize - written_) > kSame;

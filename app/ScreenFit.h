@@ -1,8 +1,8 @@
 #pragma once
-// Keeps every window shape showing the whole play area: on every frame whose screen size
-// changed (and when a scene sets its camera), the main camera's half-height becomes the scene's
-// own factor times the camera fit of the current screen, and the level's background grows,
-// keeping its proportions, until it covers the view.
+// Keeps every window shape showing a level's whole play area: on every frame whose screen size
+// changed (and when the level sets its camera), the main camera's half-height becomes the
+// level's own factor times the camera fit of the current screen, and the level's background
+// grows, keeping its proportions, until it covers the view. Menus keep their own cameras.
 //
 // The camera fit is the game's (2 x MIN_SIZE_CAMERA / aspect clamped to MIN..MAX), except
 // that screens narrower than the play area (15.2 units wide) widen the view instead of

@@ -5,6 +5,10 @@
 // header into every file and define TRUFFLO_DATA_DIR, TRUFFLO_GENERATED_DIR, TRUFFLO_TEST_DATA
 // and TRUFFLO_EXE as these calls.
 
+// Programs of these folders that are not built on the engine (the layer check's fixtures)
+// get nothing from it.
+#if __has_include("engine/platform/DataLocation.h")
+
 #include <string>
 
 #include "engine/platform/DataLocation.h"
@@ -32,3 +36,5 @@ inline std::string program() {
 }
 
 } // namespace source_paths
+
+#endif
