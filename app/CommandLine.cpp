@@ -114,6 +114,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, std::ostream&
                (cli.count("--level") && o.level < 0)) {
         err << "trufflo: --frames, --index and --level take a number of 0 or more\n";
         r.exitCode = kUsageError;
+    } else if (o.level != -1 && (o.level < 1 || o.level > ClassFlags::CountLevels)) {
+        err << "trufflo: --level takes a level number 1.." << ClassFlags::CountLevels << ", got "
+            << o.level << "\n";
+        r.exitCode = kUsageError;
     } else if (!o.screenshotDir.empty() && o.screenshotEvery <= 0) {
         err << "trufflo: --screenshot-dir needs --screenshot-every K\n";
         r.exitCode = kUsageError;

@@ -74,6 +74,8 @@ TEST(CommandLine, BadOptionsAndValuesEndWithOneLineAndCode2) {
         {"--bogus"},
         {"--level", "x"},
         {"--level", "-3"},
+        {"--level", "0"},
+        {"--level", "80"},
         {"--frames", "-5"},
         {"--width", "10"},
         {"--height", "huge"},
