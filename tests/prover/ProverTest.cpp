@@ -83,29 +83,32 @@ TEST(ProverMoves, ABubbleIsTappedOnceAndThenNoMore) {
     std::filesystem::remove_all(dir, ec);
 }
 
-// A fan is worked by its knob: a slide each way is proposed, the slide holds the knob (the fan
-// blows only while held) and lets go, after which both slides are proposed again.
-TEST(ProverMoves, AFanKnobIsSlidBothWaysAndCanBeSlidAgain) {
-    prover::ProverWorld w;
-    std::string error;
-    const auto dir = saveDir("fan");
-    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR,
-                            std::string(TRUFFLO_TEST_DATA) + "/levels/FanSlide.json", dir, error))
-        << error;
-    const auto isSlide = [](const std::string& m) { return m.rfind("slide fan", 0) == 0; };
-    const auto before = proposedAt(w, 40);
-    ASSERT_EQ(std::count_if(before.begin(), before.end(), isSlide), 2)
-        << ::testing::PrintToString(before);
-    const auto first = std::find_if(before.begin(), before.end(), isSlide) - before.begin();
-    const prover::JobResult r = prover::runJob(w, {{0, static_cast<int>(first)}}, {});
-    EXPECT_TRUE(r.valid) << r.fault;
-    ASSERT_EQ(r.labels.size(), 1u);
-    EXPECT_TRUE(isSlide(r.labels[0])) << r.labels[0];
-    ASSERT_FALSE(r.moments.empty());
-    EXPECT_EQ(std::count_if(r.moments[0].moves.begin(), r.moments[0].moves.end(), isSlide), 2)
-        << ::testing::PrintToString(r.moments[0].moves);
+// The gadgets' own moves: each is proposed (a fan's knob slid either way, the platform dragged
+// to each end, the valve circled) and each one played moves its gadget.
+TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
+    const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/GadgetMoves.json";
+    std::vector<std::string> labels;
+    {
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("gadgets"), error)) << error;
+        labels = proposedAt(w, 40);
+    }
+    std::vector<int> gadgetMoves;
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (labels[i].rfind("slide", 0) == 0 || labels[i].rfind("drag", 0) == 0 ||
+            labels[i].rfind("circle", 0) == 0)
+            gadgetMoves.push_back(static_cast<int>(i));
+    ASSERT_EQ(gadgetMoves.size(), 5u) << ::testing::PrintToString(labels);
+    for (int k : gadgetMoves) {
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("gadgets"), error)) << error;
+        const prover::JobResult r = prover::runJob(w, {{0, k}}, {});
+        EXPECT_TRUE(r.valid) << labels[static_cast<size_t>(k)] << ": " << r.fault;
+    }
     std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    std::filesystem::remove_all(saveDir("gadgets"), ec);
 }
 
 TEST(ProverMoves, AnUnknownLevelIsRefused) {

@@ -1,10 +1,12 @@
 #include "tools/prover/GadgetMoves.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <utility>
 
+#include "core/bodies/ClassMouseSelectedObjects.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "objects/BubbleMoves.h"
 #include "objects/gadgets/GadgetMoves.h"
 #include "tools/prover/ProverWorld.h"
@@ -15,7 +17,28 @@ namespace {
 
 using Type = engine::ReplayEvent::Type;
 
-constexpr int kTapFrames = 3; // down, held two frames, up: a quick tap
+constexpr int kTapFrames = 3;       // down, held two frames, up: a quick tap
+constexpr int kDragFrames = 12;     // a slide or a drag lasts 0.2 s
+constexpr int kKnobHoldFrames = 40; // then a fan knob is held two thirds of a second
+constexpr int kCircleFrames = 40;   // a full turn of a valve takes two thirds of a second
+constexpr float kMoved = 0.01f;     // a part moved farther than this (units or degrees)
+
+// Every part's local pose under a gadget, in tree order: what a move may change.
+std::vector<float> poseOf(const engine::GameObject* o) {
+    std::vector<float> pose;
+    if (!o)
+        return pose;
+    std::vector<const engine::Transform*> todo{&o->transform()};
+    while (!todo.empty()) {
+        const engine::Transform* t = todo.back();
+        todo.pop_back();
+        const engine::Vec3 p = t->position();
+        pose.insert(pose.end(), {p.x, p.y, t->rotation()});
+        for (int i = 0; i < t->childCount(); ++i)
+            todo.push_back(t->child(i));
+    }
+    return pose;
+}
 
 class TapBubble : public Move {
 public:
@@ -45,30 +68,32 @@ private:
     std::string label_;
 };
 
-constexpr int kSlideFrames = 15; // a quarter second from press to the far end
-// A fan blows only while its knob is held: a slide keeps the finger at the far end this long.
-constexpr int kHoldFrames = 40;
-constexpr int kCircleFrames = 40; // one full turn in two thirds of a second
-
-// One gadget move driven as a finger would: a tap, a slide from `at` to `to`, or a full circle
-// of `radius` round `at` (`turn` +1 anticlockwise, -1 clockwise), then the finger lifts.
-class OperateGadget : public Move {
+class UseGadget : public Move {
 public:
-    OperateGadget(GadgetMove move, int turn) : move_(std::move(move)), turn_(turn) {
+    explicit UseGadget(GadgetMove move) : move_(std::move(move)) {
+        static const char* kVerb[] = {"slide", "drag", "tap", "circle"};
         char text[96];
-        switch (move_.kind) {
-        case GadgetMove::Kind::Tap:
-            std::snprintf(text, sizeof text, "tap %s", move_.object.c_str());
-            break;
-        case GadgetMove::Kind::Circle:
-            std::snprintf(text, sizeof text, "turn %s %s", move_.object.c_str(),
-                          turn_ > 0 ? "anticlockwise" : "clockwise");
-            break;
-        default:
-            std::snprintf(text, sizeof text, "slide %s to (%.1f, %.1f)", move_.object.c_str(),
-                          move_.to.x, move_.to.y);
+        std::snprintf(text, sizeof text, "%s %s to (%.1f, %.1f)",
+                      kVerb[static_cast<int>(move_.kind)], move_.object.c_str(), move_.to.x,
+                      move_.to.y);
+        label_ = move_.kind == GadgetMove::Kind::Tap || move_.kind == GadgetMove::Kind::Circle
+                     ? std::string(kVerb[static_cast<int>(move_.kind)]) + " " + move_.object
+                     : std::string(text);
+        // The gadget by its name, the nearest of that name to where the press goes (several
+        // gadgets of a kind share their prefab's names).
+        float best = 1e9f;
+        for (ClassMouseSelectedObjects* o :
+             ClassMouseSelectedObjects::ArrMouseSelectedObjects.items()) {
+            if (o->gameObject().name() != move_.object)
+                continue;
+            const engine::Vec3 p = o->transform().position();
+            const float d = engine::Vec2::distance({p.x, p.y}, move_.at);
+            if (d < best) {
+                best = d;
+                gadget_ = &o->gameObject();
+            }
         }
-        label_ = text;
+        before_ = poseOf(gadget_.get());
     }
     std::string label() const override { return label_; }
 
@@ -82,49 +107,64 @@ public:
             else if (step == kTapFrames)
                 world.pointer(Type::Up, move_.at);
             return true;
+        case GadgetMove::Kind::SlideKnob:
+        case GadgetMove::Kind::DragPlatform: {
+            // A fan blows only while its knob is held: the finger stays at the end a while.
+            const int hold = move_.kind == GadgetMove::Kind::SlideKnob ? kKnobHoldFrames : 0;
+            if (step > kDragFrames + hold + 1)
+                return false;
+            if (step == 0)
+                world.pointer(Type::Down, move_.at);
+            else if (step <= kDragFrames)
+                world.pointer(Type::Move, move_.at + (move_.to - move_.at) *
+                                                         (static_cast<float>(step) / kDragFrames));
+            else if (step <= kDragFrames + hold)
+                world.pointer(Type::Move, move_.to);
+            else
+                world.pointer(Type::Up, move_.to);
+            return true;
+        }
         case GadgetMove::Kind::Circle: {
-            if (step > kCircleFrames + 1)
+            // Press on the gadget, go out to the circle, then once round it.
+            if (step > kCircleFrames + 2)
                 return false;
-            const float a = 6.2831853f * static_cast<float>(std::min(step, kCircleFrames)) /
-                            static_cast<float>(kCircleFrames) * static_cast<float>(turn_);
-            const engine::Vec2 p{move_.at.x + move_.radius * std::cos(a),
-                                 move_.at.y + move_.radius * std::sin(a)};
-            world.pointer(step == 0 ? Type::Down : (step > kCircleFrames ? Type::Up : Type::Move),
-                          p);
-            return true;
-        }
-        default: {
-            if (step > kSlideFrames + kHoldFrames + 1)
-                return false;
-            const float t =
-                static_cast<float>(std::min(step, kSlideFrames)) / static_cast<float>(kSlideFrames);
-            const engine::Vec2 p{move_.at.x + (move_.to.x - move_.at.x) * t,
-                                 move_.at.y + (move_.to.y - move_.at.y) * t};
-            world.pointer(step == 0 ? Type::Down
-                                    : (step > kSlideFrames + kHoldFrames ? Type::Up : Type::Move),
-                          p);
+            if (step == 0) {
+                world.pointer(Type::Down, move_.at);
+                return true;
+            }
+            const float a =
+                6.2831853f * static_cast<float>(std::min(step - 1, kCircleFrames)) / kCircleFrames;
+            const engine::Vec2 p = move_.at + engine::Vec2{std::cos(a), std::sin(a)} * move_.radius;
+            world.pointer(step <= kCircleFrames + 1 ? Type::Move : Type::Up, p);
             return true;
         }
         }
+        return false;
     }
 
-    // The gadgets keep no count of their presses; a press on one always counts as tried.
-    bool tookEffect(ProverWorld&) override { return true; }
+    // Some part of the gadget moved or turned (or the gadget is gone).
+    bool tookEffect(ProverWorld&) override {
+        const std::vector<float> after = poseOf(gadget_.get());
+        if (after.size() != before_.size())
+            return true;
+        for (size_t i = 0; i < after.size(); ++i)
+            if (std::fabs(after[i] - before_[i]) > kMoved)
+                return true;
+        return false;
+    }
 
 private:
     GadgetMove move_;
-    int turn_;
+    engine::Ref<engine::GameObject> gadget_;
     std::string label_;
+    std::vector<float> before_;
 };
 
 } // namespace
 
-void OperateGadgetKind::propose(ProverWorld&, std::vector<std::unique_ptr<Move>>& out) {
-    for (const GadgetMove& move : gadgetMoves()) {
-        out.push_back(std::make_unique<OperateGadget>(move, 1));
-        if (move.kind == GadgetMove::Kind::Circle)
-            out.push_back(std::make_unique<OperateGadget>(move, -1));
-    }
+void GadgetKind::propose(ProverWorld&, std::vector<std::unique_ptr<Move>>& out) {
+    for (GadgetMove& m : gadgetMoves())
+        out.push_back(std::make_unique<UseGadget>(std::move(m)));
 }
 
 void TapBubbleKind::propose(ProverWorld&, std::vector<std::unique_ptr<Move>>& out) {

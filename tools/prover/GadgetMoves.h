@@ -1,7 +1,8 @@
 #pragma once
-// Gadget moves: a tap on each bubble that can still be burst, and the operated gadgets' moves
-// (fan knobs, drag platforms, jump platforms, bolts, valves, winches) as `gadgetMoves()` lists
-// them (see docs/levels.md, "Adding a move kind").
+// Gadget moves: a tap on each bubble that can still be burst, and the gadgets' own moves
+// (objects/gadgets/GadgetMoves.h): slide a fan's knob, drag a platform to each end of its rail,
+// tap a jump platform or a bolt, circle a valve or a winch. See docs/levels.md, "Adding a move
+// kind".
 
 #include "tools/prover/Move.h"
 
@@ -13,8 +14,7 @@ public:
     void propose(ProverWorld& world, std::vector<std::unique_ptr<Move>>& out) override;
 };
 
-// A slide, drag or tap for each move `gadgetMoves()` lists now; a circle both ways.
-class OperateGadgetKind : public MoveKind {
+class GadgetKind : public MoveKind {
 public:
     const char* name() const override { return "gadget"; }
     void propose(ProverWorld& world, std::vector<std::unique_ptr<Move>>& out) override;
