@@ -55,6 +55,7 @@ private:
     std::shared_ptr<RenderDevice> device_;
     bool headless_ = false;
     bool fullscreen_ = false;
+    bool firstShown_ = false;
     int64_t finger_ = -1; // the touch that drives the pointer
     uint64_t frequency_ = 1;
     uint64_t start_ = 0;
