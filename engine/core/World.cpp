@@ -61,12 +61,19 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
 void World::place(GameObject& root) {
     std::function<void(GameObject&)> mark = [&](GameObject& o) {
         o.placed_ = true;
+        for (auto& c : o.components_)
+            noteComponent(*c);
         for (Transform* c : o.transform_.children())
             mark(c->gameObject());
     };
     mark(root);
     root.refreshActive(false);
     wakeTree(root);
+}
+
+void World::noteComponent(Component& c) {
+    if (auto* cam = dynamic_cast<Camera*>(&c))
+        cameras_.push_back(cam);
 }
 
 void World::wakeTree(GameObject& object) {
@@ -274,18 +281,28 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
 }
 
 Camera* World::mainCamera() const {
+    Camera* tagged = nullptr;
     Camera* first = nullptr;
-    for (auto& o : objects_) {
-        if (!o->activeInHierarchy_)
+    bool dead = false;
+    for (const Ref<Camera>& ref : cameras_) {
+        Camera* c = ref.get();
+        if (!c) {
+            dead = true;
             continue;
-        if (Camera* c = o->getComponent<Camera>(); c && c->enabled) {
-            if (o->tag_ == "MainCamera")
-                return c;
-            if (!first)
-                first = c;
         }
+        GameObject& o = *c->owner_;
+        if (c->destroyed_ || !o.activeInHierarchy_ || !c->enabled)
+            continue;
+        if (!first || o.serial_ < first->owner_->serial_)
+            first = c;
+        if (o.tag_ == "MainCamera" && (!tagged || o.serial_ < tagged->owner_->serial_))
+            tagged = c;
     }
-    return first;
+    if (dead)
+        cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(),
+                                      [](const Ref<Camera>& r) { return !r; }),
+                       cameras_.end());
+    return tagged ? tagged : first;
 }
 
 Vec2 World::pointerWorldPosition() const {
@@ -621,6 +638,7 @@ void World::destroyNow(GameObject& object) {
         Component& c = *object.components_[i];
         if (!c.destroyed_) {
             c.destroyed_ = true;
+            object.componentsChanged();
             if (c.awoken_)
                 c.onDestroy();
         }
@@ -660,6 +678,7 @@ void World::processDestroys() {
             if (auto* b = dynamic_cast<Behaviour*>(c))
                 stopRoutines(*b);
             c->destroyed_ = true;
+            c->owner_->componentsChanged();
             if (c->awoken_)
                 c->onDestroy();
         }
@@ -683,10 +702,13 @@ void World::processDestroys() {
         if (o->destroyPending_)
             continue;
         auto& comps = o->components_;
+        size_t before = comps.size();
         comps.erase(
             std::remove_if(comps.begin(), comps.end(),
                            [](const std::unique_ptr<Component>& c) { return c->destroyed_; }),
             comps.end());
+        if (comps.size() != before)
+            o->componentsChanged();
     }
     // Invalidate every handle first, then free, so no destructor sees a half-dead tree.
     for (auto& o : objects_)

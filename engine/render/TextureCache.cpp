@@ -63,8 +63,6 @@ TextureCache::~TextureCache() {
 }
 
 float TextureCache::bucketScale(float wanted) {
-    if (getenv("EXACT"))
-        return wanted;
     float steps = std::ceil(std::log2(std::max(wanted, 1e-4f)) * 4.0f - 1e-3f);
     return std::exp2(steps / 4.0f);
 }
@@ -97,8 +95,7 @@ Texture TextureCache::sprite(const SpriteAsset& asset, float scale) {
         float maxScale = float(std::min(device_->maxTextureSize(), 8192)) / largest;
         float wanted = std::min(scale, maxScale);
         for (auto& e : list)
-            if (e.scale >= wanted * 0.999f &&
-                e.scale <= wanted * (getenv("EXACT") ? 1.001f : 2.0f) &&
+            if (e.scale >= wanted * 0.999f && e.scale <= wanted * 2.0f &&
                 (!best || e.scale < best->scale))
                 best = &e;
         if (!best) {
@@ -117,7 +114,7 @@ Texture TextureCache::sprite(const SpriteAsset& asset, float scale) {
         best = &list.back();
     }
     best->lastUsed = frame_;
-    return {best->texture, best->width, best->height};
+    return {best->texture, best->width, best->height, best->id};
 }
 
 TextureCache::Entry TextureCache::make(const SpriteAsset& asset, float scale) {
@@ -167,6 +164,7 @@ TextureCache::Entry TextureCache::make(const SpriteAsset& asset, float scale) {
     }
     SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
     SDL_QueryTexture(e.texture, nullptr, nullptr, &e.width, &e.height);
+    e.id = device_->newTextureId();
     return e;
 }
 

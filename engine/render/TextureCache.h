@@ -20,6 +20,7 @@ struct SpriteAsset;
 struct Texture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0; // pixels
+    uint64_t id = 0;           // unique per texture made (0: not known to the device)
     explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -43,6 +44,7 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr; // null: the file could not be read (not retried)
         int width = 0, height = 0;
+        uint64_t id = 0;
         float scale = 1;
         uint64_t revision = 0;
         uint64_t lastUsed = 0;
