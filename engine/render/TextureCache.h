@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/SpriteDiskCache.h"
+
 struct SDL_Texture;
 
 namespace engine {
@@ -26,7 +28,9 @@ struct Texture {
 
 class TextureCache {
 public:
-    explicit TextureCache(std::shared_ptr<RenderDevice> device);
+    // SVG rasterisations are also kept in `disk` (the user's cache folder by default).
+    explicit TextureCache(std::shared_ptr<RenderDevice> device,
+                          SpriteDiskCache disk = SpriteDiskCache());
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -52,6 +56,7 @@ private:
     Entry make(const SpriteAsset& asset, float scale);
 
     std::shared_ptr<RenderDevice> device_;
+    SpriteDiskCache disk_;
     std::unordered_map<std::string, std::vector<Entry>> entries_;
     uint64_t frame_ = 0;
 };
