@@ -325,19 +325,24 @@ int World::broadcast(std::string_view method, const Value& arg) {
 
 void World::runStarts() {
     // Only behaviours waiting when the pass began; those made by a start wait for the next pass.
+    if (pendingStart_.empty())
+        return;
     std::vector<Ref<Behaviour>> waiting;
-    waiting.swap(pendingStart_);
+    waiting.swap(startScratch_);
+    waiting.swap(pendingStart_); // pendingStart_ keeps the scratch list's room
     for (auto& ref : waiting) {
         Behaviour* b = ref.get();
         if (!b || b->destroyed_ || b->started_)
             continue;
         if (!b->isActiveAndEnabled()) {
-            pendingStart_.push_back(ref);
+            pendingStart_.push_back(std::move(ref));
             continue;
         }
         b->started_ = true;
         b->start();
     }
+    waiting.clear();
+    startScratch_.swap(waiting);
 }
 
 void World::runFixedStep() {

@@ -194,6 +194,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Ref<Behaviour>> pendingStart_;
+    std::vector<Ref<Behaviour>> startScratch_; // runStarts' list, kept for its room
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;

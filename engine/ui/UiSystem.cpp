@@ -48,11 +48,19 @@ bool insideCanvas(const GameObject& o) {
     return false;
 }
 
-void layoutTree(GameObject& o) {
-    if (UIRect* r = o.getComponent<UIRect>())
-        r->applyLayout();
+// Lays out o and its subtree; `parent` is the rectangle of o's parent (as parentArea gives it),
+// so each rectangle is worked out once a pass instead of once per descendant.
+void layoutTree(GameObject& o, const UiRectArea& parent) {
+    UiRectArea mine;
+    if (const Canvas* c = o.getComponent<Canvas>()) {
+        Vec2 s = c->size();
+        mine = {-0.5f * s.x, -0.5f * s.y, s.x, s.y};
+    } else if (UIRect* r = o.getComponent<UIRect>()) {
+        r->applyLayout(parent);
+        mine = r->rectIn(parent);
+    }
     for (Transform* child : o.transform().children())
-        layoutTree(child->gameObject());
+        layoutTree(child->gameObject(), mine);
 }
 
 // Canvas-group alpha and raycast blocking entering an object, from its parent's.
@@ -145,7 +153,7 @@ std::vector<Canvas*> UiSystem::canvases(World& world) const {
 void UiSystem::layout(World& world) {
     for (Canvas* c : canvases(world)) {
         c->place();
-        layoutTree(c->gameObject());
+        layoutTree(c->gameObject(), UIRect::parentArea(c->transform()));
     }
 }
 
