@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTypes.h"
+#include "app/GameTypes.h"
 #include "core/GameWorld.h"
 #include "core/Prefs.h"
 #include "engine/core/Reflection.h"

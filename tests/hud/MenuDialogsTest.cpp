@@ -6,12 +6,13 @@
 #include <memory>
 
 #include "HudWorld.h"
+#include "core/ClassCoins.h"
 #include "core/ClassFlags.h"
 #include "core/Prefs.h"
-#include "level/ClassCoins.h"
 #include "menus/ClassSliderClearProgress.h"
 #include "menus/ClassSliderSettings.h"
-#include "menus/ClassSliderYesNo.h"
+#include "shop/ClassShopScroll.h"
+#include "shop/ClassSliderYesNo.h"
 
 namespace {
 
@@ -45,13 +46,13 @@ protected:
 
 TEST_F(YesNo, OkPostsOkBeforeClose) {
     ClassSliderYesNo& d = open();
-    EXPECT_TRUE(ClassSliderYesNo::IsShopLockMove || !d.hasStarted());
+    EXPECT_TRUE(ClassShopScroll::IsLockMove || !d.hasStarted());
     atRest(d);
-    EXPECT_TRUE(ClassSliderYesNo::IsShopLockMove);
+    EXPECT_TRUE(ClassShopScroll::IsLockMove);
     press(*d.butOk);
     EXPECT_EQ(bus->events, (std::vector<std::string>{ClassSliderYesNo::CLICK_OK,
                                                      ClassSliderYesNo::CLICK_CLOSE}));
-    EXPECT_FALSE(ClassSliderYesNo::IsShopLockMove);
+    EXPECT_FALSE(ClassShopScroll::IsLockMove);
     EXPECT_GT(framesUntil([&] { return world->find("sliderYesNo") == nullptr; }, 120), 0);
 }
 

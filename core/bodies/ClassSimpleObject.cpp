@@ -1,0 +1,7 @@
+#include "core/bodies/ClassSimpleObject.h"
+
+#include "engine/core/Reflection.h"
+
+void ClassSimpleObject::registerType(engine::Registry& registry) {
+    registry.add<ClassSimpleObject>("ClassSimpleObject").base<ClassDynamicObjects>();
+}
