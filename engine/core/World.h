@@ -97,15 +97,17 @@ public:
     // Sets of components the frame visits (the UI's canvases, ...): a component joins its set
     // (one per type) when it wakes; members that died are dropped when the set is read.
     template <class T> void joinSet(T& member) { setOf(&kSetKey<T>).push_back(&member); }
-    template <class T> std::vector<T*> setMembers() {
-        std::vector<T*> out;
+    // The live members of T's set, in joining order (static_cast each to T*).
+    template <class T> const std::vector<Ref<Component>>& setMembers() {
         auto& set = setOf(&kSetKey<T>);
-        set.erase(
-            std::remove_if(set.begin(), set.end(), [](const Ref<Component>& r) { return !r; }),
-            set.end());
-        for (auto& r : set)
-            out.push_back(static_cast<T*>(r.get()));
-        return out;
+        for (const Ref<Component>& r : set)
+            if (!r) {
+                set.erase(std::remove_if(set.begin(), set.end(),
+                                         [](const Ref<Component>& m) { return !m; }),
+                          set.end());
+                break;
+            }
+        return set;
     }
     Vec2 pointerWorldPosition() const;
 

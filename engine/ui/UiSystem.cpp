@@ -136,7 +136,8 @@ View UiSystem::uiView(const World& world) {
 
 std::vector<Canvas*> UiSystem::canvases(World& world) const {
     std::vector<Canvas*> out;
-    for (Canvas* c : world.setMembers<Canvas>()) {
+    for (const Ref<Component>& member : world.setMembers<Canvas>()) {
+        auto* c = static_cast<Canvas*>(member.get());
         const GameObject& o = c->gameObject();
         if (o.activeInHierarchy() && !o.isTemplate() && c->isAlive() &&
             o.getComponent<Canvas>() == c && !insideCanvas(o))
