@@ -6,7 +6,7 @@
 void ClassShopCanvasMenu::onClickMenu() {
     // By name as a rule; a shop opened by build index (no name recorded) goes back by index
     // rather than asking for a scene without a name.
-    AutoFade::LoadLastLevel(0.5f, 0.5f, engine::Color::black());
+    AutoFade::loadLastLevel(0.5f, 0.5f, engine::Color::black());
 }
 
 void ClassShopCanvasMenu::registerType(engine::Registry& registry) {

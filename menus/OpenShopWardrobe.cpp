@@ -11,12 +11,12 @@ constexpr float kShopFadeTime = 0.3f;
 
 void installShopWayBack() {
     ClassShopScroll::LoadLastLevel = [] {
-        AutoFade::LoadLastLevel(kShopFadeTime, kShopFadeTime, engine::Color::black());
+        AutoFade::loadLastLevel(kShopFadeTime, kShopFadeTime, engine::Color::black());
     };
 }
 
 void openShopWardrobe() {
-    LevelState::ResetLevelStatics();
+    LevelState::resetLevelStatics();
     Prefs::setString(ClassShopScroll::PREFS_NAME_OPEN, "WARDROBE");
     AutoFade::LoadLevel("Shop", kShopFadeTime, kShopFadeTime, engine::Color::black(), true, true);
 }

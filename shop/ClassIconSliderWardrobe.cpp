@@ -28,7 +28,7 @@ void show(const engine::Ref<engine::GameObject>& o, bool shown) {
 }
 } // namespace
 
-std::string ClassIconSliderWardrobe::NameForIcon(int numIcon) {
+std::string ClassIconSliderWardrobe::nameForIcon(int numIcon) {
     static const std::array<const std::string*, 6> kByIcon = {&DEFAULT, &SUMMER, &AUTUMN,
                                                               &WINTER,  &WIKING, &PIRATE};
     if (numIcon < 1 || numIcon > static_cast<int>(kByIcon.size()))
@@ -36,13 +36,13 @@ std::string ClassIconSliderWardrobe::NameForIcon(int numIcon) {
     return *kByIcon[static_cast<size_t>(numIcon - 1)];
 }
 
-std::string ClassIconSliderWardrobe::GetNameWardrobe() {
+std::string ClassIconSliderWardrobe::getNameWardrobe() {
     return Prefs::getString(NAME_WARDROBE, DEFAULT);
 }
 
 void ClassIconSliderWardrobe::start() {
     ClassIconButSliderShop::start();
-    nameWardrobe = NameForIcon(numIcon);
+    nameWardrobe = nameForIcon(numIcon);
     if (realCost < 0) {
         // A price below 0 would pay the player for buying; such a costume is free.
         engine::log::warn("ClassIconSliderWardrobe: icon " + std::to_string(numIcon) +
@@ -56,11 +56,11 @@ void ClassIconSliderWardrobe::start() {
     imabeBuy = gameObject().findChild("imageBuy");
     imagePrice = gameObject().findChild("imagePrice");
     imagePic = gameObject().findChild("Image");
-    show(galka, !nameWardrobe.empty() && GetNameWardrobe() == nameWardrobe);
+    show(galka, !nameWardrobe.empty() && getNameWardrobe() == nameWardrobe);
     ArrIconSliderWardrobe.add(this);
     if (nameWardrobe.empty())
         return;
-    if (Prefs::getInt(OwnedKey(nameWardrobe)) == 1 || realCost == 0 || ClassFlags::IsKids)
+    if (Prefs::getInt(ownedKey(nameWardrobe)) == 1 || realCost == 0 || ClassFlags::IsKids)
         hideBuyButton();
 }
 
@@ -84,7 +84,7 @@ void ClassIconSliderWardrobe::hideBuyButton() {
         }
     }
     if (!ClassFlags::IsKids && !nameWardrobe.empty())
-        Prefs::setInt(OwnedKey(nameWardrobe), 1);
+        Prefs::setInt(ownedKey(nameWardrobe), 1);
 }
 
 void ClassIconSliderWardrobe::onUIPointerUp() {

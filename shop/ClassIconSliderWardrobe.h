@@ -58,11 +58,11 @@ public:
     static void CancelActiveGalka();
 
     // The costume of icon number 1..6; empty for any other number.
-    static std::string NameForIcon(int numIcon);
-    static std::string GetNameWardrobe();
-    static std::string OwnedKey(const std::string& costume) { return costume + IS_BUY; }
+    static std::string nameForIcon(int numIcon);
+    static std::string getNameWardrobe();
+    static std::string ownedKey(const std::string& costume) { return costume + IS_BUY; }
     // The icons alive on the page, in start order.
-    static std::vector<ClassIconSliderWardrobe*> Icons() { return ArrIconSliderWardrobe.items(); }
+    static std::vector<ClassIconSliderWardrobe*> icons() { return ArrIconSliderWardrobe.items(); }
 
     static void registerType(engine::Registry& registry);
 

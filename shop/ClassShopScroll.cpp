@@ -44,7 +44,7 @@ void tintTab(engine::UIButton* but, engine::Color color) {
 }
 } // namespace
 
-int ClassShopScroll::GetWardrobeIcon() {
+int ClassShopScroll::getWardrobeIcon() {
     return Prefs::getInt(WARDROBE, WARDROBE_DEFAULT);
 }
 
@@ -67,7 +67,7 @@ void ClassShopScroll::clickWardrobe() {
     if (nameOpenMode == WARDROBE)
         return;
     nameOpenMode = WARDROBE;
-    curNumIcon = GetWardrobeIcon();
+    curNumIcon = getWardrobeIcon();
     movePanel = movePanelWardrobe;
     setActivateBut(butWardRobe.get());
     IsLockMove = false;

@@ -84,7 +84,7 @@ public:
     void pointerUp();
 
     bool isGliding() const;
-    static int GetWardrobeIcon();
+    static int getWardrobeIcon();
 
     static void registerType(engine::Registry& registry);
 

@@ -19,7 +19,8 @@ void Collider2D::registerType(Registry& registry) {
         .field("offset", &Collider2D::offset_)
         .field("friction", &Collider2D::friction_)
         .field("bounciness", &Collider2D::bounciness_)
-        .field("density", &Collider2D::density_);
+        .field("density", &Collider2D::density_)
+        .field("collidesWithStaticOnly", &Collider2D::collidesWithStaticOnly_);
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -126,6 +127,12 @@ void Collider2D::setDensity(float density) {
         f->SetDensity(density);
     if (attachedBody_)
         attachedBody_->massDirty_ = true;
+}
+
+void Collider2D::setCollidesWithStaticOnly(bool staticOnly) {
+    collidesWithStaticOnly_ = staticOnly;
+    for (b2Fixture* f : fixtures_)
+        f->Refilter(); // Box2D asks the contact filter again at its next step
 }
 
 // ---------------------------------------------------------------- queries

@@ -13,6 +13,7 @@
 #include "engine/physics/PointerPicking.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeFrame.h"
+#include "engine/physics/StaticOnlyFilter.h"
 
 namespace engine {
 
@@ -67,6 +68,8 @@ PhysicsSystem::PhysicsSystem(World& world, PhysicsSettings settings)
       picking_(std::make_unique<PointerPicking>(*this)) {
     b2world_->SetDestructionListener(destructionListener_.get());
     b2world_->SetContactListener(contacts_->listener());
+    contactFilter_ = std::make_unique<StaticOnlyFilter>();
+    b2world_->SetContactFilter(contactFilter_.get());
     b2BodyDef ground;
     ground_ = b2world_->CreateBody(&ground);
 }
@@ -74,6 +77,7 @@ PhysicsSystem::PhysicsSystem(World& world, PhysicsSettings settings)
 // The world's objects are gone (or never hear of it again) when the system goes.
 PhysicsSystem::~PhysicsSystem() {
     b2world_->SetContactListener(nullptr);
+    b2world_->SetContactFilter(nullptr);
     b2world_->SetDestructionListener(nullptr);
 }
 

@@ -35,7 +35,8 @@ RunResult runGame(const std::string& args) {
 
 TEST(HeadlessRunTest, ExampleSceneRunsItsFramesAndSummarises) {
     TempDir dir;
-    RunResult r = runGame("--headless --scene Example --frames 600 --data-dir " + dir.path().string());
+    RunResult r =
+        runGame("--headless --scene Example --frames 600 --data-dir " + dir.path().string());
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("trufflo: 600 frames, 10.00 s game time, scene 'Example'"),
               std::string::npos)
@@ -65,10 +66,30 @@ TEST(HeadlessRunTest, BadArgumentsAndFilesExitNonZeroWithAMessage) {
     }
 }
 
+// Window and headless runs share one frame loop: the capture flags give the same frames in both
+// (the window here is the offscreen video driver's).
+TEST(HeadlessRunTest, ScreenshotEveryCapturesTheSameFramesInAWindowAndHeadless) {
+    for (const std::string mode : {"--headless", ""}) {
+        TempDir dir;
+        const auto shots = dir.path() / "shots";
+        RunResult r =
+            runGame(mode + " --scene Example --frames 25 --screenshot-every 10" +
+                    " --screenshot-dir " + shots.string() + " --screenshot " +
+                    (dir.path() / "last.png").string() + " --data-dir " + dir.path().string());
+        EXPECT_EQ(r.code, 0) << mode << "\n" << r.output;
+        EXPECT_NE(r.output.find("trufflo: 25 frames"), std::string::npos) << mode << r.output;
+        for (const char* frame : {"frame_000000.png", "frame_000010.png", "frame_000020.png"})
+            EXPECT_TRUE(std::filesystem::exists(shots / frame)) << mode << " " << frame;
+        EXPECT_FALSE(std::filesystem::exists(shots / "frame_000005.png")) << mode;
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "last.png")) << mode;
+    }
+}
+
 TEST(HeadlessRunTest, AGarbageSaveFileIsMovedAsideAndTheGameStarts) {
     TempDir dir;
     dir.write("save.db", std::string(4096, '\x5a') + "not a database");
-    RunResult r = runGame("--headless --scene Example --frames 10 --data-dir " + dir.path().string());
+    RunResult r =
+        runGame("--headless --scene Example --frames 10 --data-dir " + dir.path().string());
     EXPECT_EQ(r.code, 0) << r.output;
     bool movedAside = false;
     for (auto& entry : std::filesystem::directory_iterator(dir.path()))

@@ -57,7 +57,7 @@ void resetGameStatics() {
     ClassShopScroll::IsLockMove = false;
     ClassVexoAds::IsWasVexoAd = false;
     ClassLevelMenu::m_Instance.reset();
-    ClassCoins::Forget();
+    ClassCoins::forget();
     NotificationCenter::getI().clearCallbacks();
 }
 

@@ -158,7 +158,7 @@ TEST_F(HudWorld, ClearingProgressKeepsTheWornCostumeAndSettings) {
     Prefs::setInt("MUSIC_IDSAVE", 1);
     Prefs::setInt("IS_USE_SKIP", 1);
     ClassFlags::IsOpenAllLevels = true;
-    ClassSliderClearProgress::ClearSavedProgress();
+    ClassSliderClearProgress::clearSavedProgress();
     for (const char* zero : {"OpenLevel7", "PassedLevel79", "PIRATEIS_BUY1", "NumCurrentLevel"})
         EXPECT_EQ(Prefs::getInt(zero, -1), 0) << zero;
     EXPECT_EQ(ClassCoins::Instance().getCoins(), 0);

@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                    engine::GameObject* d = w.instantiate("sliderCompleteLevel");
                    d->getComponentInChildren<ClassSliderCompleteLevel>(true)->clickWardrobe();
                }}),
-    [](const auto& info) {
-        std::string n = info.param.what;
+    [](const auto& testCase) {
+        std::string n = testCase.param.what;
         for (char& ch : n)
             if (!std::isalnum(static_cast<unsigned char>(ch)))
                 ch = '_';
@@ -149,8 +149,8 @@ TEST_F(ShopNavigationTest, TheSelectedCostumeIsWornByThePiggyInALevel) {
     frames(5);
     ClassTeloEgg* body = findComponent<ClassTeloEgg>(*world);
     ASSERT_NE(body, nullptr);
-    EXPECT_GE(body->realFrame, ClassPartEgg::BaseFrameOf("PIRATE"));
-    EXPECT_LE(body->realFrame, ClassPartEgg::BaseFrameOf("PIRATE") + 3);
+    EXPECT_GE(body->realFrame, ClassPartEgg::baseFrameOf("PIRATE"));
+    EXPECT_LE(body->realFrame, ClassPartEgg::baseFrameOf("PIRATE") + 3);
     const std::string sprite = body->gameObject().getComponent<engine::SpriteRenderer>()->sprite();
     EXPECT_EQ(sprite, "Sprites/Piggy/telo/telo_" + std::to_string(body->realFrame));
 }

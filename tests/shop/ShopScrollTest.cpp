@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"flick left from the last icon", 6, -0.06f, 5, 0, 6},
                       DragCase{"flick right from the first icon", 1, 0.06f, 5, 0, 1},
                       DragCase{"long flick past the next icon", 2, -0.34f, 5, 0, 4}),
-    [](const auto& info) {
-        std::string n = info.param.what;
+    [](const auto& testCase) {
+        std::string n = testCase.param.what;
         for (char& ch : n)
             if (!std::isalnum(static_cast<unsigned char>(ch)))
                 ch = '_';

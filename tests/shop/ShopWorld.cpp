@@ -36,10 +36,10 @@ void resetGameStatics() {
     ClassShopScroll::IsLockMove = false;
     AutoFade::NameLastLevel = "Menu";
     AutoFade::NumLastLevel = 1;
-    ClassCoins::Forget();
+    ClassCoins::forget();
     ClassGameService::IsAvailable = true;
-    ClassGameService::ResetSession();
-    ClassAchievements::Reload();
+    ClassGameService::resetSession();
+    ClassAchievements::reload();
     NotificationCenter::getI().clearCallbacks();
 }
 
@@ -60,7 +60,7 @@ void ShopWorld::TearDown() {
 engine::World& ShopWorld::makeWorld() {
     world.reset();
     setGameWorld(nullptr);
-    ClassCoins::Forget();
+    ClassCoins::forget();
     registry = std::make_unique<engine::Registry>();
     registerGameTypes(*registry);
     world = makeGameTestWorld(*registry, *save_);
@@ -149,7 +149,7 @@ ClassShopScroll& ShopWorld::shop() {
 }
 
 ClassIconSliderWardrobe& ShopWorld::icon(int numIcon) {
-    for (ClassIconSliderWardrobe* i : ClassIconSliderWardrobe::Icons())
+    for (ClassIconSliderWardrobe* i : ClassIconSliderWardrobe::icons())
         if (i->numIcon == numIcon)
             return *i;
     throw std::runtime_error("no icon " + std::to_string(numIcon));
@@ -167,7 +167,7 @@ float ShopWorld::iconX(int numIcon) {
 int ShopWorld::centredIcon() {
     int best = 0;
     float bestX = 1e9f;
-    for (ClassIconSliderWardrobe* i : ClassIconSliderWardrobe::Icons())
+    for (ClassIconSliderWardrobe* i : ClassIconSliderWardrobe::icons())
         if (float x = std::fabs(i->transform().position().x); x < bestX) {
             bestX = x;
             best = i->numIcon;

@@ -37,14 +37,14 @@ protected:
     static bool shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
     std::vector<int> ticks() {
         std::vector<int> out;
-        for (W* i : W::Icons())
+        for (W* i : W::icons())
             if (shown(i->galka))
                 out.push_back(i->numIcon);
         return out;
     }
     static void setCoins(int c) {
         Prefs::setInt(ClassCoins::SAVE_COINS, c);
-        ClassCoins::Forget();
+        ClassCoins::forget();
     }
     static size_t countLines(const engine::log::Capture& log, const std::string& what) {
         return static_cast<size_t>(
@@ -64,7 +64,7 @@ TEST_F(WardrobeTest, FreshInstallShowsDefaultTickedAndRecordsTheFreeCostume) {
     if (ClassFlags::IsKids)
         GTEST_SKIP() << "the kids edition records no ownership";
     openShop();
-    ASSERT_EQ(W::Icons().size(), 6u);
+    ASSERT_EQ(W::icons().size(), 6u);
     const char* names[] = {"DEFAULT", "SUMMER", "AUTUMN", "WINTER", "WIKING", "PIRATE"};
     for (int n = 1; n <= 6; ++n) {
         W& i = icon(n);
@@ -195,7 +195,7 @@ TEST_F(WardrobeTest, ClearingProgressRemovesOwnershipButKeepsTheWornCostume) {
     setCoins(icon(5).realCost);
     buy(5);
     ASSERT_EQ(Prefs::getInt("WIKINGIS_BUY1"), 1);
-    ClassSliderClearProgress::ClearSavedProgress();
+    ClassSliderClearProgress::clearSavedProgress();
     EXPECT_EQ(Prefs::getInt("WIKINGIS_BUY1"), 0);
     EXPECT_EQ(Prefs::getInt("IS_USE"), 0);
     EXPECT_EQ(Prefs::getString("NAME_WARDROBE"), "WIKING") << "still worn";
@@ -209,7 +209,7 @@ TEST_F(WardrobeTest, ClearingProgressRemovesOwnershipButKeepsTheWornCostume) {
 TEST_F(WardrobeTest, KidsEditionSellsNothingAndRecordsNothing) {
     ClassFlags::IsKids = true;
     openOn(4);
-    for (W* i : W::Icons()) {
+    for (W* i : W::icons()) {
         EXPECT_TRUE(i->isSales) << i->numIcon;
         EXPECT_FALSE(shown(i->imagePrice)) << i->numIcon;
     }
@@ -218,7 +218,7 @@ TEST_F(WardrobeTest, KidsEditionSellsNothingAndRecordsNothing) {
     EXPECT_FALSE(ClassSliderYesNoMain::SliderYesNoMain);
     EXPECT_EQ(Prefs::getString("NAME_WARDROBE"), "WINTER");
     for (const char* c : {"DEFAULT", "SUMMER", "AUTUMN", "WINTER", "WIKING", "PIRATE"})
-        EXPECT_FALSE(Prefs::store()->hasKey(W::OwnedKey(c))) << c;
+        EXPECT_FALSE(Prefs::store()->hasKey(W::ownedKey(c))) << c;
 }
 
 TEST_F(WardrobeTest, TheDialogClosesByItselfAfterItsWaitInRealTime) {
