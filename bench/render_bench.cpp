@@ -12,6 +12,7 @@
 
 #include "BenchGame.h"
 #include "engine/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
@@ -47,7 +48,12 @@ struct Case {
     bool translucent = false;
 };
 
-double run(const Case& c, int frames) {
+struct Result {
+    double medianMs = 0;
+    size_t commands = 0, fromLayer = 0; // of the last frame
+};
+
+Result run(const Case& c, int frames) {
     bench::GameBench game(true);
     if (!game.platform) {
         std::fprintf(stderr, "render_bench: no offscreen renderer\n");
@@ -63,7 +69,8 @@ double run(const Case& c, int frames) {
         game.frame();
         ms.push_back(bench::msSince(t0));
     }
-    return bench::median(ms);
+    const auto& stats = game.world->system<engine::RenderSystem>()->stillLayer().stats();
+    return {bench::median(ms), stats.commands, stats.fromLayer};
 }
 
 } // namespace
@@ -85,10 +92,12 @@ int main(int argc, char** argv) {
     std::printf("frame of logic + software render at 1280x720 (median of %d frames)\n", frames);
     double worstLevel = 0;
     for (const Case& c : cases) {
-        double m = run(c, frames);
+        Result r = run(c, frames);
+        double m = r.medianMs;
         if (c.scene.rfind("Level_", 0) == 0)
             worstLevel = std::max(worstLevel, m);
-        std::printf("  %-32s %6.2f ms  %.3f of 16.7 ms\n", c.name.c_str(), m, m / kBudgetMs);
+        std::printf("  %-32s %6.2f ms  %.3f of 16.7 ms  (%zu of %zu draws kept as still)\n",
+                    c.name.c_str(), m, m / kBudgetMs, r.fromLayer, r.commands);
         std::fflush(stdout);
     }
     std::printf("  slowest level %.2f ms (target <= 4 ms); 500 sprites a third rotated: target "
