@@ -1,17 +1,20 @@
 // A frame of game logic plus the software renderer at 1280 x 720 drawing into the offscreen
 // frame (the headless screenshot path), against the 16.7 ms of a 60 Hz frame: the menu, the
 // level selector, every shipped level, and the sandbox scene with 500 extra sprites (upright,
-// translucent, a third rotated). Prints the median frame of each case.
+// translucent, a third rotated); then each level with a winning replay in data/replays played
+// from its first frame. Prints the median frame and the 95th percentile of each case.
 // Usage: render_bench [frames per case]   (default 200)
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "BenchGame.h"
 #include "engine/Log.h"
+#include "engine/input/Replay.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -46,10 +49,12 @@ struct Case {
     int extras = 0;
     float rotatedShare = 0;
     bool translucent = false;
+    std::filesystem::path replay; // played from the level's first frame instead of standing still
 };
 
 struct Result {
     double medianMs = 0;
+    double p95Ms = 0;
     size_t commands = 0, fromLayer = 0; // of the last frame
 };
 
@@ -60,6 +65,30 @@ Result run(const Case& c, int frames) {
         std::exit(1);
     }
     game.world->loadSceneNow(c.scene);
+    if (!c.replay.empty()) {
+        // The winning replay from its first frame: ropes swing and are cut, acorns fly.
+        std::string error;
+        auto replay = engine::Replay::load(c.replay, error);
+        if (!replay) {
+            std::fprintf(stderr, "render_bench: %s\n", error.c_str());
+            std::exit(1);
+        }
+        std::vector<double> ms;
+        uint64_t end = replay->lastFrame() + 60;
+        for (uint64_t i = 0; i < end; ++i) {
+            auto t0 = bench::Clock::now();
+            game.world->input().beginFrame();
+            replay->apply(*game.world, game.world->time().frameCount);
+            game.world->frame(1.0f / 60.0f);
+            game.platform->present(*game.world);
+            if (i >= 10) // the first frames make the level's textures
+                ms.push_back(bench::msSince(t0));
+        }
+        std::sort(ms.begin(), ms.end());
+        const auto& stats = game.world->system<engine::RenderSystem>()->stillLayer().stats();
+        return {bench::median(ms), ms.empty() ? 0 : ms[ms.size() * 95 / 100], stats.commands,
+                stats.fromLayer};
+    }
     addSprites(*game.world, c.extras, c.rotatedShare, c.translucent);
     for (int i = 0; i < kWarmUpFrames; ++i) // every sprite rasterised before timing
         game.frame();
@@ -70,7 +99,8 @@ Result run(const Case& c, int frames) {
         ms.push_back(bench::msSince(t0));
     }
     const auto& stats = game.world->system<engine::RenderSystem>()->stillLayer().stats();
-    return {bench::median(ms), stats.commands, stats.fromLayer};
+    std::sort(ms.begin(), ms.end());
+    return {bench::median(ms), ms[ms.size() * 95 / 100], stats.commands, stats.fromLayer};
 }
 
 } // namespace
@@ -79,10 +109,17 @@ int main(int argc, char** argv) {
     engine::log::setLevel(engine::log::Level::Warn);
     int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     std::vector<Case> cases = {{"Menu", "Menu"}, {"Selector", "Selector"}};
+    std::vector<std::string> levels;
     {
         bench::GameBench probe(false);
-        for (const std::string& level : bench::shippedLevels(*probe.world))
-            cases.push_back({level, level});
+        levels = bench::shippedLevels(*probe.world);
+    }
+    for (const std::string& level : levels)
+        cases.push_back({level, level});
+    for (const std::string& level : levels) {
+        auto replay = std::filesystem::path(TRUFFLO_DATA_DIR) / "replays" / (level + ".json");
+        if (std::filesystem::exists(replay))
+            cases.push_back({level + " played", level, 0, 0, false, replay});
     }
     cases.push_back({"Sandbox", "Sandbox"});
     cases.push_back({"Sandbox + 500 sprites", "Sandbox", 500});
@@ -90,18 +127,21 @@ int main(int argc, char** argv) {
     cases.push_back({"Sandbox + 500, a third rotated", "Sandbox", 500, 1.0f / 3});
 
     std::printf("frame of logic + software render at 1280x720 (median of %d frames)\n", frames);
-    double worstLevel = 0;
+    double worstLevel = 0, worstPlayed = 0;
     for (const Case& c : cases) {
         Result r = run(c, frames);
         double m = r.medianMs;
         if (c.scene.rfind("Level_", 0) == 0)
             worstLevel = std::max(worstLevel, m);
-        std::printf("  %-32s %6.2f ms  %.3f of 16.7 ms  (%zu of %zu draws kept as still)\n",
-                    c.name.c_str(), m, m / kBudgetMs, r.fromLayer, r.commands);
+        if (!c.replay.empty())
+            worstPlayed = std::max(worstPlayed, r.p95Ms);
+        std::printf("  %-32s %6.2f ms  %.3f of 16.7 ms  95%% under %6.2f ms  (%zu of %zu draws "
+                    "kept as still)\n",
+                    c.name.c_str(), m, m / kBudgetMs, r.p95Ms, r.fromLayer, r.commands);
         std::fflush(stdout);
     }
-    std::printf("  slowest level %.2f ms (target <= 4 ms); 500 sprites a third rotated: target "
-                "<= 8 ms\n",
-                worstLevel);
+    std::printf("  slowest level %.2f ms (target <= 4 ms; while played, 95%% of frames under "
+                "%.2f ms); 500 sprites a third rotated: target <= 8 ms\n",
+                worstLevel, worstPlayed);
     return 0;
 }

@@ -3,14 +3,19 @@
 # pixel: scripts/compare_frames.sh OLD_TRUFFLO NEW_TRUFFLO [OUT_DIR]
 # Each case runs a fixed number of frames from the same seed, so the frames must be identical.
 set -euo pipefail
-old=$1
-new=$2
+old=$(realpath "$1")
+new=$(realpath "$2")
 out=${3:-/tmp/trufflo-compare}
 mkdir -p "$out"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+cd "$(dirname "$0")/.."
 cases=("--scene Menu --frames 90" "--scene Selector --frames 90" "--level 1 --frames 120"
        "--level 6 --frames 200" "--level 10 --frames 150" "--scene Sandbox --frames 60"
-       "--scene Startup --frames 30")
+       "--scene Startup --frames 30"
+       "--level 1 --replay data/replays/Level_1.json --frames 150"
+       "--level 1 --replay data/replays/Level_1.json"
+       "--level 8 --replay data/replays/Level_8.json --frames 200"
+       "--level 10 --replay data/replays/Level_10.json")
 status=0
 for c in "${cases[@]}"; do
   name=$(echo "$c" | tr -c 'A-Za-z0-9' '_')

@@ -15,6 +15,7 @@ void clearTarget(SDL_Renderer* r, SDL_Color c) {
 }
 // Layers pay off only when they spare more than the copy of the whole frame they cost.
 constexpr size_t kMinStill = 2;
+constexpr uint32_t kSettleFrames = 3; // frames a command must stay the same to go in
 } // namespace
 
 StillLayer::~StillLayer() {
@@ -29,6 +30,8 @@ void StillLayer::reset() {
     inLayer_.clear();
     last_.clear();
     lastIndex_.clear();
+    lastStillFor_.clear();
+    lastStill_.clear();
 }
 
 void StillLayer::draw(SDL_Renderer* r, SDL_Texture* target, int width, int height, SDL_Color clear,
@@ -39,13 +42,18 @@ void StillLayer::draw(SDL_Renderer* r, SDL_Texture* target, int width, int heigh
     still_.clear();
     moving_.clear();
     movingBounds_.clear();
+    stillFor_.assign(frame.size(), 0);
     for (size_t i = 0; i < frame.size(); ++i) {
         const DrawCommand& c = frame[i];
-        bool still = false;
         if (c.keepable()) {
             auto it = lastIndex_.find({c.owner, c.part});
-            still = it != lastIndex_.end() && frame.same(i, last_, it->second);
+            if (it != lastIndex_.end() && frame.same(i, last_, it->second))
+                stillFor_[i] = lastStillFor_[it->second] + 1;
         }
+        // Only what stayed for a few frames goes in: a picture that changes every other frame
+        // (an animation slower than the frame rate, a body between physics steps) would make
+        // the layer again and again.
+        bool still = stillFor_[i] >= kSettleFrames;
         if (still)
             for (const SDL_Rect& b : movingBounds_)
                 if (overlaps(b, c.bounds)) {
@@ -59,6 +67,13 @@ void StillLayer::draw(SDL_Renderer* r, SDL_Texture* target, int width, int heigh
             movingBounds_.push_back(c.bounds);
         }
     }
+    // The same still commands as last frame (each of them equals its last-frame self).
+    bool settled = still_.size() == lastStill_.size();
+    for (size_t k = 0; settled && k < still_.size(); ++k)
+        settled = Key{frame[still_[k]].owner, frame[still_[k]].part} == lastStill_[k];
+    lastStill_.clear();
+    for (size_t i : still_)
+        lastStill_.push_back({frame[i].owner, frame[i].part});
 
     bool sameTarget = layer_ && layerOwner_ == r && width_ == width && height_ == height &&
                       clear_.r == clear.r && clear_.g == clear.g && clear_.b == clear.b;
@@ -66,7 +81,8 @@ void StillLayer::draw(SDL_Renderer* r, SDL_Texture* target, int width, int heigh
     for (size_t k = 0; layerHolds && k < still_.size(); ++k)
         layerHolds = frame.same(still_[k], inLayer_, k);
 
-    if (!layerHolds && still_.size() >= kMinStill) {
+    // A new layer once the still part has settled; until then the frame is drawn plainly.
+    if (!layerHolds && settled && still_.size() >= kMinStill) {
         // Draw the still part once into the layer.
         if (!sameTarget) {
             if (layer_)
@@ -110,6 +126,7 @@ void StillLayer::draw(SDL_Renderer* r, SDL_Texture* target, int width, int heigh
     // This frame is the next one's reference.
     std::swap(last_, frame);
     frame.clear();
+    std::swap(lastStillFor_, stillFor_);
     lastIndex_.clear();
     for (size_t i = 0; i < last_.size(); ++i)
         lastIndex_.emplace(Key{last_[i].owner, last_[i].part}, i);

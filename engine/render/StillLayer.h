@@ -59,6 +59,8 @@ private:
     int width_ = 0, height_ = 0;
     SDL_Color clear_{0, 0, 0, 0};
     std::vector<size_t> still_, moving_;
+    std::vector<uint32_t> stillFor_, lastStillFor_; // frames each command has stayed the same
+    std::vector<Key> lastStill_;                    // last frame's still commands
     std::vector<SDL_Rect> movingBounds_;
     Stats stats_;
     uint64_t rebuilds_ = 0;

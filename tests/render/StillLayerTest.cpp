@@ -75,9 +75,9 @@ TEST_F(StillLayer, AStillSceneIsDrawnOnceAndCulledOffScreen) {
     makeSprite(small, {0.3f, 0, 0}, "b");
     makeSprite(small, {30, 0, 0}, "far away");
     auto* render = world->system<engine::RenderSystem>();
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 10; ++i)
         renderFrame();
-    EXPECT_EQ(render->stillLayer().rebuilds(), 1u) << "made once, when the frames first agreed";
+    EXPECT_EQ(render->stillLayer().rebuilds(), 1u) << "made once, when the frames settled";
     EXPECT_EQ(render->stillLayer().stats().commands, 2u) << "the sprite off screen is not drawn";
     EXPECT_EQ(render->stillLayer().stats().fromLayer, 2u);
 }
