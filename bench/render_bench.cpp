@@ -49,7 +49,8 @@ struct Case {
     int extras = 0;
     float rotatedShare = 0;
     bool translucent = false;
-    std::filesystem::path replay; // played from the level's first frame instead of standing still
+    std::filesystem::path replay =
+        {}; // played from the level's first frame instead of standing still
 };
 
 struct Result {
