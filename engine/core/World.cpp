@@ -88,6 +88,7 @@ void World::wakeTree(GameObject& object) {
 void World::componentActiveChanged(Component& c, bool nowActive) {
     if (c.destroyed_ || !c.owner_->placed_ || c.owner_->isTemplate_)
         return;
+    ++activations_;
     if (nowActive) {
         if (!c.awoken_) {
             c.awoken_ = true;
@@ -117,6 +118,7 @@ void World::componentEnabledChanged(Component& c) {
     // A disabled behaviour keeps its routines; only its object's deactivation stops them.
     if (c.destroyed_ || !c.owner_->placed_ || !c.owner_->activeInHierarchy_)
         return;
+    ++activations_;
     if (c.isEnabled()) {
         componentActiveChanged(c, true);
     } else if (c.enabledNotified_) {
@@ -325,8 +327,10 @@ int World::broadcast(std::string_view method, const Value& arg) {
 
 void World::runStarts() {
     // Only behaviours waiting when the pass began; those made by a start wait for the next pass.
-    if (pendingStart_.empty())
+    // Behaviours still waiting only wait for an activation: skip the list until one happens.
+    if (pendingStart_.empty() || startsCheckedAt_ == activations_)
         return;
+    startsCheckedAt_ = activations_;
     std::vector<Ref<Behaviour>> waiting;
     waiting.swap(startScratch_);
     waiting.swap(pendingStart_); // pendingStart_ keeps the scratch list's room

@@ -197,6 +197,8 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Ref<Behaviour>> startScratch_; // runStarts' list, kept for its room
+    uint64_t activations_ = 0;                 // components woken, enabled or activated so far
+    uint64_t startsCheckedAt_ = 0; // activations_ when the waiting starts were last looked at
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
