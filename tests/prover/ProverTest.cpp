@@ -83,6 +83,34 @@ TEST(ProverMoves, ABubbleIsTappedOnceAndThenNoMore) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// The gadgets' own moves: each is proposed (a fan's knob slid either way, the platform dragged
+// to each end, the valve circled) and each one played moves its gadget.
+TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
+    const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/GadgetMoves.json";
+    std::vector<std::string> labels;
+    {
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("gadgets"), error)) << error;
+        labels = proposedAt(w, 40);
+    }
+    std::vector<int> gadgetMoves;
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (labels[i].rfind("slide", 0) == 0 || labels[i].rfind("drag", 0) == 0 ||
+            labels[i].rfind("circle", 0) == 0)
+            gadgetMoves.push_back(static_cast<int>(i));
+    ASSERT_EQ(gadgetMoves.size(), 5u) << ::testing::PrintToString(labels);
+    for (int k : gadgetMoves) {
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("gadgets"), error)) << error;
+        const prover::JobResult r = prover::runJob(w, {{0, k}}, {});
+        EXPECT_TRUE(r.valid) << labels[static_cast<size_t>(k)] << ": " << r.fault;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir("gadgets"), ec);
+}
+
 TEST(ProverMoves, AnUnknownLevelIsRefused) {
     OpenLevel missing(78); // listed, its scene not made yet
     EXPECT_FALSE(missing.ok);

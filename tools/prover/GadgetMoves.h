@@ -1,6 +1,8 @@
 #pragma once
-// Gadget moves: a tap on each bubble that can still be burst. Kinds for fans, valves and
-// platforms go here as their gadgets come (see docs/levels.md, "Adding a move kind").
+// Gadget moves: a tap on each bubble that can still be burst, and the gadgets' own moves
+// (objects/gadgets/GadgetMoves.h): slide a fan's knob, drag a platform to each end of its rail,
+// tap a jump platform or a bolt, circle a valve or a winch. See docs/levels.md, "Adding a move
+// kind".
 
 #include "tools/prover/Move.h"
 
@@ -9,6 +11,12 @@ namespace prover {
 class TapBubbleKind : public MoveKind {
 public:
     const char* name() const override { return "tap"; }
+    void propose(ProverWorld& world, std::vector<std::unique_ptr<Move>>& out) override;
+};
+
+class GadgetKind : public MoveKind {
+public:
+    const char* name() const override { return "gadget"; }
     void propose(ProverWorld& world, std::vector<std::unique_ptr<Move>>& out) override;
 };
 

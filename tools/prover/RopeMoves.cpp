@@ -176,6 +176,7 @@ std::vector<std::unique_ptr<MoveKind>> makeMoveKinds() {
     kinds.push_back(std::make_unique<TieRopeKind>());
     kinds.push_back(std::make_unique<CutRopeKind>());
     kinds.push_back(std::make_unique<TapBubbleKind>());
+    kinds.push_back(std::make_unique<GadgetKind>());
     return kinds;
 }
 
