@@ -91,6 +91,11 @@ bool Game::init(std::string& error) {
         }
         start = *name;
     }
+    if (!world_->scenes().exists(start) && options_.level >= 0) {
+        error = "level " + std::to_string(options_.level) + " is not made yet (no " +
+                world_->scenes().fileFor(start).string() + ")";
+        return false;
+    }
     if (!world_->scenes().exists(start)) {
         error = "no scene '" + start + "' (looked for " + world_->scenes().fileFor(start).string() +
                 ")";

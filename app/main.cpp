@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/Game.h"
+#include "core/ClassFlags.h"
 
 int main(int argc, char** argv) {
     GameOptions o;
@@ -35,6 +36,11 @@ int main(int argc, char** argv) {
     }
     if (o.frames < -1 || o.index < -1 || o.level < -1) {
         std::cerr << "trufflo: --frames, --index and --level take a number of 0 or more\n";
+        return 2;
+    }
+    if (o.level != -1 && (o.level < 1 || o.level > ClassFlags::CountLevels)) {
+        std::cerr << "trufflo: --level takes a level number 1.." << ClassFlags::CountLevels
+                  << ", got " << o.level << "\n";
         return 2;
     }
     if (!o.screenshotDir.empty() && o.screenshotEvery <= 0) {
