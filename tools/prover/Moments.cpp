@@ -5,9 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "objects/BubbleMoves.h"
 #include "objects/ClassAcorn.h"
 #include "ropes/ClassDyrka.h"
 #include "ropes/ClassRopeObject.h"
+#include "tools/prover/BubbleTapMoves.h"
 #include "tools/prover/ProverWorld.h"
 
 namespace prover {
@@ -122,6 +124,7 @@ Snapshot Snapshot::take(ProverWorld&) {
                                 body->velocity(),
                                 false});
     }
+    s.bubbles = bubbleTapMoves();
     return s;
 }
 
@@ -130,6 +133,7 @@ MomentWatcher::MomentWatcher() {
     rules_.push_back(std::make_unique<PassesAnchor>());
     rules_.push_back(std::make_unique<ComesToRest>());
     rules_.push_back(std::make_unique<EntersReach>());
+    rules_.push_back(std::make_unique<PassesBubble>());
 }
 
 void MomentWatcher::restart(ProverWorld& world) {

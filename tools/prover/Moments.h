@@ -30,7 +30,8 @@ struct Snapshot {
     };
     std::vector<Body> bodies;
     std::vector<Anchor> anchors;
-    float peakSpeed = 0; // the fastest any body went since the last moment
+    std::vector<engine::Vec2> bubbles; // bubbles that can still be tapped
+    float peakSpeed = 0;               // the fastest any body went since the last moment
     static Snapshot take(ProverWorld& world);
 };
 

@@ -57,7 +57,7 @@ bool ProverWorld::open(const std::filesystem::path& dataDir, int level,
                        const std::filesystem::path& saveDir, std::string& error) {
     // A world torn down without its hooks (a finished run in this process) leaves behind the
     // level statics its scene's teardown resets; reset them as that teardown does.
-    ClassLevelController::ResetLevelStatics();
+    ClassLevelController::resetLevelStatics();
     ClassAcorn::CountAcornsOnLevel = 0;
     ClassEggShapka::Ii = 0;
     TestMesh::isStart = false;

@@ -10,6 +10,7 @@
 #include "ropes/ClassDyrka.h"
 #include "ropes/ClassRope.h"
 #include "ropes/ClassRopeObject.h"
+#include "tools/prover/BubbleTapMoves.h"
 #include "tools/prover/ProverWorld.h"
 
 namespace prover {
@@ -174,6 +175,7 @@ std::vector<std::unique_ptr<MoveKind>> makeMoveKinds() {
     std::vector<std::unique_ptr<MoveKind>> kinds;
     kinds.push_back(std::make_unique<TieRopeKind>());
     kinds.push_back(std::make_unique<CutRopeKind>());
+    kinds.push_back(std::make_unique<TapBubbleKind>());
     return kinds;
 }
 
