@@ -31,6 +31,7 @@
 #include "menus/ClassWardRobeCanvasMenu.h"
 #include "menus/Loading.h"
 #include "menus/OpenShopWardrobe.h"
+#include "menus/StoryTypes.h"
 
 void registerMenuTypes(engine::Registry& registry) {
     // Scene changes and the loading screen.
@@ -72,4 +73,6 @@ void registerMenuTypes(engine::Registry& registry) {
     registerOnce<ClassSliderClearProgress>(registry);
     registerOnce<ClassSliderCredits>(registry);
     registerOnce<ClassCanvasSliders>(registry);
+    // The story and the main menu's scenery.
+    registerStoryTypes(registry);
 }
