@@ -28,7 +28,7 @@ TEST_F(SelectorIcons, OnePerLevelNamedNumberedAndPlacedAlongThePath) {
     ASSERT_NE(maker, nullptr);
     ASSERT_FALSE(maker->path.empty());
     std::set<int> numbers;
-    for (ClassIconLevel* icon : ClassIconLevel::Icons()) {
+    for (ClassIconLevel* icon : ClassIconLevel::icons()) {
         const int n = icon->numLevel;
         numbers.insert(n);
         const engine::GameObject& o = icon->gameObject();
