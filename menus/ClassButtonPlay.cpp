@@ -11,7 +11,7 @@ void ClassButtonPlay::stopAnimate() {
         generator->isStart = true;
 }
 
-const std::string& ClassButtonPlay::SceneAfterPlay() {
+const std::string& ClassButtonPlay::sceneAfterPlay() {
     return Prefs::getInt(ClassIconLevel::IsStoryWas) == 1 ? SCENE_SELECTOR : SCENE_STORY;
 }
 

@@ -14,7 +14,7 @@ public:
     void stopAnimate() override;
 
     // "Story" while "IsStoryWas" is not 1, "Selector" once it is.
-    static const std::string& SceneAfterPlay();
+    static const std::string& sceneAfterPlay();
 
     static void registerType(engine::Registry& registry);
 };

@@ -56,7 +56,7 @@ void ClassCanvasMainMenu::onClickPlay() {
     if (!ClassAdMobeMenu::IsAdMobeWasShowInMainMenu)
         ClassAdMobeMenu::Instance().showAds();
     // The story until it has led into level 1 once, then the selector.
-    AutoFade::LoadLevel(ClassButtonPlay::SceneAfterPlay(), kFadeTime, kFadeTime,
+    AutoFade::LoadLevel(ClassButtonPlay::sceneAfterPlay(), kFadeTime, kFadeTime,
                         engine::Color::black(), true, true);
 }
 

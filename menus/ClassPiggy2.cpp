@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "objects/ClassZapret.h"
+#include "objects/hazards/ClassZapret.h"
 
 namespace {
 constexpr int kDraznitMin = 2000, kDraznitMax = 4000; // physics steps, upper bound excluded

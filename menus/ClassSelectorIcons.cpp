@@ -1,5 +1,7 @@
 #include "menus/ClassSelectorIcons.h"
 
+#include <algorithm>
+
 #include "core/ClassFlags.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
@@ -25,9 +27,11 @@ void ClassSelectorIcons::awake() {
 }
 
 engine::Vec2 ClassSelectorIcons::positionOf(int number) const {
+    if (number >= 1 && number <= static_cast<int>(lead.size()))
+        return lead[static_cast<size_t>(number - 1)];
+    const int i = std::max(0, number - 1 - static_cast<int>(lead.size()));
     if (path.empty())
-        return period * static_cast<float>(number - 1);
-    const int i = number - 1;
+        return period * static_cast<float>(i);
     const int n = static_cast<int>(path.size());
     return path[static_cast<size_t>(i % n)] + period * static_cast<float>(i / n);
 }
@@ -36,6 +40,7 @@ void ClassSelectorIcons::registerType(engine::Registry& registry) {
     registry.add<ClassSelectorIcons>("ClassSelectorIcons")
         .field("iconPrefab", &ClassSelectorIcons::iconPrefab)
         .field("count", &ClassSelectorIcons::count)
+        .field("lead", &ClassSelectorIcons::lead)
         .field("path", &ClassSelectorIcons::path)
         .field("period", &ClassSelectorIcons::period);
 }

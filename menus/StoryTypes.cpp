@@ -21,7 +21,7 @@
 #include "menus/ClassPiggy2.h"
 #include "menus/ClassStory.h"
 #include "menus/ClassSwin2Menu.h"
-#include "objects/ClassZapret.h"
+#include "objects/hazards/ClassZapret.h"
 
 void registerStoryTypes(engine::Registry& registry) {
     registerOnce<ClassBasePartStory>(registry);

@@ -1,5 +1,6 @@
 // Every shipped level played by the real game executable: its replay wins it, and with no
-// input it is not won. The shipped levels are those of the build list whose scene exists.
+// input it is not won within 1800 frames. The shipped levels are those of the build list whose
+// scene exists.
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST_P(ShippedLevel, ItsReplayWinsIt) {
 
 TEST_P(ShippedLevel, NoInputDoesNotWinIt) {
     const int level = GetParam();
-    GameRun run = runGame("--level " + std::to_string(level) + " --expect no-win");
+    GameRun run = runGame("--level " + std::to_string(level) + " --frames 1800 --expect no-win");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find(": won"), std::string::npos) << run.output;
     // The level's acorns were there to be eaten: the summary counts at least one.

@@ -22,7 +22,7 @@
 #include "menus/ClassPhisAcornInMenu.h"
 #include "menus/ClassPiggy2.h"
 #include "menus/ClassSwin2Menu.h"
-#include "objects/ClassZapret.h"
+#include "objects/hazards/ClassZapret.h"
 
 namespace {
 
@@ -211,7 +211,7 @@ TEST_F(MenuSceneryTest, TheNoSignHidesAfterItsAnimationAndGoesWithThePiggy) {
     ASSERT_TRUE(sign.get()->gameObject().activeSelf());
     frames(2);
     engine::Vec3 above = piggy->transform().position();
-    EXPECT_NEAR(sign.get()->transform().position().y, above.y + ClassZapret::kAbove, 1e-4f);
+    EXPECT_NEAR(sign.get()->transform().position().y, above.y + ClassZapret::kHeightAbove, 1e-4f);
     frames(90); // its clip is 1.3 s and ends with stopAnimate
     EXPECT_FALSE(sign.get()->gameObject().activeSelf());
 

@@ -50,18 +50,24 @@ TEST_F(SelectorIcons, OnePerLevelNamedNumberedAndPlacedAlongThePath) {
     EXPECT_EQ(*numbers.rbegin(), ClassFlags::CountLevels);
 }
 
-// The path repeats: each period's icons sit one `period` above the one before.
-TEST(SelectorIconPath, RepeatsByPeriodAndCopesWithoutAPath) {
+// The lead icons sit where they are put; then the path repeats, each period's icons one
+// `period` above the one before.
+TEST(SelectorIconPath, LeadThenARepeatingPath) {
     ClassSelectorIcons maker;
-    maker.path = {{-240, -300}, {60, -170}, {360, -40}, {60, 90}};
-    maker.period = {0, 520};
-    EXPECT_FLOAT_EQ(maker.positionOf(1).x, -240);
-    EXPECT_FLOAT_EQ(maker.positionOf(4).y, 90);
-    EXPECT_FLOAT_EQ(maker.positionOf(5).x, -240);
-    EXPECT_FLOAT_EQ(maker.positionOf(5).y, 220);
-    EXPECT_FLOAT_EQ(maker.positionOf(79).y, 9840); // the last icon of the old selector file
+    maker.lead = {{100, -426}};
+    maker.path = {{-60, -213}, {440, -213}, {350, 0}, {-150, 0}};
+    maker.period = {0, 426};
+    EXPECT_FLOAT_EQ(maker.positionOf(1).x, 100);
+    EXPECT_FLOAT_EQ(maker.positionOf(1).y, -426);
+    EXPECT_FLOAT_EQ(maker.positionOf(2).x, -60);
+    EXPECT_FLOAT_EQ(maker.positionOf(5).y, 0);
+    EXPECT_FLOAT_EQ(maker.positionOf(6).x, -60);
+    EXPECT_FLOAT_EQ(maker.positionOf(6).y, 213);
+    maker.lead.clear();
+    EXPECT_FLOAT_EQ(maker.positionOf(1).x, -60);
+    EXPECT_FLOAT_EQ(maker.positionOf(5).y, 213);
     maker.path.clear();
-    EXPECT_FLOAT_EQ(maker.positionOf(3).y, 1040);
+    EXPECT_FLOAT_EQ(maker.positionOf(3).y, 852);
 }
 
 } // namespace

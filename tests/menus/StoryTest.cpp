@@ -58,7 +58,7 @@ TEST_F(StoryTest, FirstPlayOpensTheStoryWhoseButtonOpensLevelOneAndLaterPlaysThe
     openScene("Menu");
     untilFadeEnds();
     frames(120); // the play button's intro is over
-    EXPECT_EQ(ClassButtonPlay::SceneAfterPlay(), "Story");
+    EXPECT_EQ(ClassButtonPlay::sceneAfterPlay(), "Story");
     tapAt({0, -0.4f}); // the play button
     until("Story");
     ASSERT_EQ(world->activeSceneName(), "Story");

@@ -58,6 +58,59 @@ TEST(ProverMoves, RopesGoFromThePiggyToAnchorsInReachOnly) {
               (std::vector<std::string>{"rope piggy -> pegLeft", "rope piggy -> pegRight"}));
 }
 
+// A bubble is a gadget the prover taps: the tap is proposed while the bubble can burst, the
+// tap bursts it, and then it is proposed no more.
+TEST(ProverMoves, ABubbleIsTappedOnceAndThenNoMore) {
+    prover::ProverWorld w;
+    std::string error;
+    const auto dir = saveDir("bubble");
+    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR,
+                            std::string(TRUFFLO_TEST_DATA) + "/levels/BubbleTap.json", dir, error))
+        << error;
+    const auto before = proposedAt(w, 40);
+    ASSERT_EQ(std::count_if(before.begin(), before.end(),
+                            [](const std::string& m) { return m.rfind("tap bubble", 0) == 0; }),
+              1)
+        << ::testing::PrintToString(before);
+    const prover::JobResult r = prover::runJob(w, {{0, static_cast<int>(before.size()) - 1}}, {});
+    EXPECT_TRUE(r.valid) << r.fault;
+    ASSERT_EQ(r.labels.size(), 1u);
+    EXPECT_EQ(r.labels[0].rfind("tap bubble", 0), 0u) << r.labels[0];
+    for (const auto& m : r.moments)
+        for (const auto& mv : m.moves)
+            EXPECT_NE(mv.rfind("tap bubble", 0), 0u) << "frame " << m.frame << ": " << mv;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+// The gadgets' own moves: each is proposed (a fan's knob slid either way, the platform dragged
+// to each end, the valve circled) and each one played moves its gadget.
+TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
+    const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/GadgetMoves.json";
+    std::vector<std::string> labels;
+    {
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("gadgets"), error)) << error;
+        labels = proposedAt(w, 40);
+    }
+    std::vector<int> gadgetMoves;
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (labels[i].rfind("slide", 0) == 0 || labels[i].rfind("drag", 0) == 0 ||
+            labels[i].rfind("circle", 0) == 0)
+            gadgetMoves.push_back(static_cast<int>(i));
+    ASSERT_EQ(gadgetMoves.size(), 5u) << ::testing::PrintToString(labels);
+    for (int k : gadgetMoves) {
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("gadgets"), error)) << error;
+        const prover::JobResult r = prover::runJob(w, {{0, k}}, {});
+        EXPECT_TRUE(r.valid) << labels[static_cast<size_t>(k)] << ": " << r.fault;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir("gadgets"), ec);
+}
+
 TEST(ProverMoves, AnUnknownLevelIsRefused) {
     OpenLevel missing(78); // listed, its scene not made yet
     EXPECT_FALSE(missing.ok);

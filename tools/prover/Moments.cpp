@@ -10,7 +10,7 @@
 #include "objects/ClassDestroyObjects.h"
 #include "ropes/ClassDyrka.h"
 #include "ropes/ClassRopeObject.h"
-#include "tools/prover/BubbleTapMoves.h"
+#include "tools/prover/BubbleMoments.h"
 #include "tools/prover/ProverWorld.h"
 
 namespace prover {

@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SortKey.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
@@ -53,8 +54,8 @@ ProverWorld::~ProverWorld() {
     store_.reset();
 }
 
-bool ProverWorld::open(const std::filesystem::path& dataDir, int level,
-                       const std::filesystem::path& saveDir, std::string& error) {
+bool ProverWorld::setUp(const std::filesystem::path& dataDir, const std::filesystem::path& saveDir,
+                        std::string& error) {
     // A world torn down without its hooks (a finished run in this process) leaves behind the
     // level statics its scene's teardown resets; reset them as that teardown does.
     ClassLevelController::resetLevelStatics();
@@ -86,6 +87,26 @@ bool ProverWorld::open(const std::filesystem::path& dataDir, int level,
     engine::installTweens(*world_);
     engine::installAnimation(*world_);
     engine::installAudio(*world_, /*tryDevice=*/false);
+    return true;
+}
+
+bool ProverWorld::openScene(const std::filesystem::path& dataDir,
+                            const std::filesystem::path& sceneFile,
+                            const std::filesystem::path& saveDir, std::string& error) {
+    if (!setUp(dataDir, saveDir, error))
+        return false;
+    const engine::SceneLoadResult r = engine::SceneFile::loadScene(*world_, sceneFile);
+    if (!r.ok()) {
+        error = r.errors.empty() ? sceneFile.string() + " cannot be read" : r.errors.front();
+        return false;
+    }
+    return true;
+}
+
+bool ProverWorld::open(const std::filesystem::path& dataDir, int level,
+                       const std::filesystem::path& saveDir, std::string& error) {
+    if (!setUp(dataDir, saveDir, error))
+        return false;
 
     const std::string* name = world_->scenes().nameAt(level);
     if (!name) {

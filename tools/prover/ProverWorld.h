@@ -32,6 +32,9 @@ public:
     // the level is not in the build list or its scene does not load.
     bool open(const std::filesystem::path& dataDir, int level, const std::filesystem::path& saveDir,
               std::string& error);
+    // The same for a scene file of any place (a test's fixture), with the game's resources.
+    bool openScene(const std::filesystem::path& dataDir, const std::filesystem::path& sceneFile,
+                   const std::filesystem::path& saveDir, std::string& error);
     // Gives the world a save file of its own (a forked run must not share its parent's).
     void useSaveFile(const std::filesystem::path& file);
 
@@ -48,6 +51,9 @@ public:
     const engine::Replay& script() const { return script_; }
 
 private:
+    bool setUp(const std::filesystem::path& dataDir, const std::filesystem::path& saveDir,
+               std::string& error);
+
     engine::Registry registry_;
     std::unique_ptr<engine::PreferenceStore> store_;
     std::unique_ptr<engine::World> world_;

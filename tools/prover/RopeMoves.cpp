@@ -10,7 +10,7 @@
 #include "ropes/ClassDyrka.h"
 #include "ropes/ClassRope.h"
 #include "ropes/ClassRopeObject.h"
-#include "tools/prover/BubbleTapMoves.h"
+#include "tools/prover/GadgetMoves.h"
 #include "tools/prover/ProverWorld.h"
 
 namespace prover {
@@ -176,6 +176,7 @@ std::vector<std::unique_ptr<MoveKind>> makeMoveKinds() {
     kinds.push_back(std::make_unique<TieRopeKind>());
     kinds.push_back(std::make_unique<CutRopeKind>());
     kinds.push_back(std::make_unique<TapBubbleKind>());
+    kinds.push_back(std::make_unique<GadgetKind>());
     return kinds;
 }
 

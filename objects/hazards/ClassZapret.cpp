@@ -1,4 +1,4 @@
-#include "objects/ClassZapret.h"
+#include "objects/hazards/ClassZapret.h"
 
 #include "core/ClassSound.h"
 #include "engine/core/GameObject.h"
@@ -7,25 +7,23 @@
 
 void ClassZapret::start() {
     ClassBaseAnimation::start();
-    if (engine::Animator* a = anim.get())
-        stateName_ = a->currentState();
     stopAnimate();
-    soundFail = SOUND_FAIL;
+    soundFail = ClassSound::GetSoundByName("Sounds/Level/objects/jump2");
+}
+
+void ClassZapret::onDestroy() {
+    if (ClassSound* s = soundFail.get())
+        world().destroy(&s->gameObject());
+    ClassBaseAnimation::onDestroy();
 }
 
 void ClassZapret::playAnimate() {
     if (gameObject().activeSelf())
         return;
     gameObject().setActive(true);
-    if (engine::GameObject* target = lookObj.get()) {
-        engine::Vec3 p = target->transform().position();
-        transform().setPosition({p.x, p.y + kAbove, 0});
-    }
-    ClassSound::Play(soundFail, kFailVolume, false);
+    if (ClassSound* s = soundFail.get())
+        s->play(0.5f, false, false);
     ClassBaseAnimation::playAnimate();
-    if (engine::Animator* a = anim.get())
-        if (!stateName_.empty())
-            a->play(stateName_, 0, 0);
 }
 
 void ClassZapret::stopAnimate() {
@@ -40,7 +38,7 @@ void ClassZapret::update() {
         return;
     }
     engine::Vec3 p = target->transform().position();
-    transform().setPosition({p.x, p.y + kAbove, 0});
+    transform().setPosition({p.x, p.y + kHeightAbove, 0});
 }
 
 void ClassZapret::registerType(engine::Registry& registry) {
