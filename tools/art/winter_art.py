@@ -7,6 +7,7 @@ The pictures follow the game's style: soft gradients (percentage coordinates, th
 the SVG rasteriser honours), a dark outline of the material's own hue, one light highlight.
 The snowfall is seeded, so the same files come out every run.
 """
+import math
 import os
 import random
 
@@ -118,7 +119,6 @@ def snow_shard(name, seed):
     for i in range(6):
         a = i / 6 * 6.283
         r = rnd.uniform(10, 17)
-        import math
         pts.append(f"{20 + r * math.cos(a):.1f} {20 + r * math.sin(a):.1f}")
     body = (f'<path d="M{" L".join(pts)} Z" fill="#F4F8FC" stroke="#8FA9C4" stroke-width="2.5" '
             'stroke-linejoin="round"/>\n<circle cx="16" cy="15" r="3.5" fill="#FFFFFF"/>\n')
