@@ -160,6 +160,8 @@ bool SdlPlatform::pumpEvents(World& world) {
             if (e.key.keysym.sym == SDLK_F11)
                 toggleFullscreen(world);
             input.keyDown(e.key.keysym.sym);
+            if (e.key.keysym.sym == SDLK_z && (e.key.keysym.mod & KMOD_CTRL))
+                input.undoDown();
             break;
         default:
             break;
