@@ -21,6 +21,7 @@
 #include "menus/ClassObjInSelector.h"
 #include "menus/ClassPreloader.h"
 #include "menus/ClassSelectorCanvasMenu.h"
+#include "menus/ClassSelectorIcons.h"
 #include "menus/ClassSelectorScroll.h"
 #include "menus/ClassShopCanvasMenu.h"
 #include "menus/ClassSliderClearProgress.h"
@@ -45,6 +46,7 @@ void registerMenuTypes(engine::Registry& registry) {
     registerOnce<ClassCreditsCanvasMenu>(registry);
     registerOnce<ClassTestMenu>(registry);
     registerOnce<ClassIconLevel>(registry);
+    registerOnce<ClassSelectorIcons>(registry);
     registerOnce<ClassSelectorScroll>(registry);
     registerOnce<ClassSelectorCanvasMenu>(registry);
     registerOnce<ClassBrokenEggsSelector>(registry);

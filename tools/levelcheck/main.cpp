@@ -1,6 +1,7 @@
-// trufflo_levelcheck: checks the rock outlines of level scenes (enough corners, closed where
-// meant, no crossing edges, an area to fill) and prints what it found. Exit code 0 when every
-// outline is good, 1 when one is bad, 2 when a scene cannot be read.
+// trufflo_levelcheck: checks the rock outlines of scenes (enough corners, closed where meant, no
+// crossing edges, an area to fill), the rules every level keeps (LevelRules.h), the build
+// list's numbering, and that no two levels are near copies. Exit code 0 when everything is
+// good, 1 when something is bad, 2 when a scene cannot be read.
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "engine/scene/SceneList.h"
+#include "tools/levelcheck/LevelRules.h"
 #include "tools/levelcheck/SceneRocks.h"
 
 namespace {
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     bool strict = false;
     bool quiet = false;
     bool verbose = false;
+    double nearCopy = 0.8;
     CLI::App cli{"Checks the rock outlines of Trufflo scenes."};
     cli.add_option("scenes", scenes, "Scene names (data/scenes/NAME.json) or scene files");
     cli.add_flag("--all", all, "Every scene of the build list");
@@ -40,6 +43,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--strict", strict, "Warnings count as faults");
     cli.add_flag("--quiet", quiet, "Print only faults and the summary");
     cli.add_flag("--verbose", verbose, "Show the engine's log while scenes load");
+    cli.add_option("--near-copy", nearCopy,
+                   "Two levels alike beyond this (0..1, terrain and layout) are near copies")
+        ->check(CLI::Range(0.0, 1.0));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -109,6 +115,46 @@ int main(int argc, char** argv) {
         for (const auto& n : found.notes)
             std::cout << "  note: " << n << "\n";
     }
+    // The level rules, the build list and the near-copy check.
+    int faults = 0, warnings = 0;
+    auto report = [&](const levelcheck::Finding& f) {
+        if (f.fault || strict) {
+            std::cout << f.text << "\n";
+            ++faults;
+        } else {
+            std::cout << "warning: " << f.text << "\n";
+            ++warnings;
+        }
+    };
+    std::vector<levelcheck::Footprint> levels;
+    for (const auto& file : files) {
+        if (!std::filesystem::exists(file) || file.stem().string().rfind("Level_", 0) != 0 ||
+            file.stem().string().find('-') != std::string::npos)
+            continue;
+        levelcheck::LevelReport r = levelcheck::checkLevel(file, dataDir);
+        for (const auto& f : r.findings)
+            report(f);
+        levels.push_back(std::move(r.footprint));
+    }
+    if (all)
+        for (const auto& f : levelcheck::checkBuildList(dataDir))
+            report(f);
+    for (size_t i = 0; i < levels.size(); ++i)
+        for (size_t j = i + 1; j < levels.size(); ++j) {
+            const double k = levelcheck::likeness(levels[i], levels[j]);
+            if (verbose)
+                std::cout << "likeness " << levels[i].name << " " << levels[j].name << ": " << k
+                          << "\n";
+            if (k > nearCopy)
+                report({true, levels[i].name + " and " + levels[j].name +
+                                  " are near copies (likeness " + std::to_string(k) + " > " +
+                                  std::to_string(nearCopy) + ")"});
+        }
+    std::cout << levels.size() << " level" << (levels.size() == 1 ? "" : "s") << " checked, "
+              << faults << " fault" << (faults == 1 ? "" : "s") << ", " << warnings << " warning"
+              << (warnings == 1 ? "" : "s") << "\n";
+    bad += faults;
+
     std::cout << outlines << " outline" << (outlines == 1 ? "" : "s") << " in " << files.size()
               << " scene" << (files.size() == 1 ? "" : "s") << ", " << bad << " bad";
     if (unreadable)
