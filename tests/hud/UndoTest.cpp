@@ -124,12 +124,19 @@ protected:
     uint64_t frame_ = 0;
 };
 
-// Level 10: its two proven cuts between presses into the empty sky and grass.
+// Level 10: its two proven ropes, with presses into the empty sky and grass before, between
+// and after them, at the proven moves' own frames.
 std::vector<Move> fiveMoves() {
     std::vector<Move> proven = provenMoves(10);
     EXPECT_EQ(proven.size(), 2u);
-    return {tap(20, {2.0f, 0.5f}), proven[0], swipe(200, {1.0f, -1.0f}, {3.0f, -1.5f}),
-            tap(280, {0.0f, 2.0f}), proven[1]};
+    if (proven.size() != 2)
+        return {};
+    const uint64_t start = proven[0].front().frame, end = proven[0].back().frame;
+    EXPECT_GE(start, 10u);
+    EXPECT_GE(proven[1].front().frame, end + 24) << "room for two presses between the ropes";
+    return {tap(start - 10, {-2.0f, 0.5f}), proven[0],
+            swipe(end + 3, {-5.0f, -2.0f}, {-3.0f, -2.5f}, 10), tap(end + 18, {-2.5f, 1.0f}),
+            proven[1]};
 }
 
 TEST_F(Undo, AfterOneTwoAndFiveMovesTheLevelIsWhereTheKeptMovesLeaveIt) {
@@ -215,7 +222,7 @@ TEST_F(UndoLoss, CtrlZAfterALossTakesBackTheFatalMoveInsteadOfTheRestart) {
     ASSERT_EQ(proven.size(), 2u);
     // Level 10 forgives every move we tried, so the loss comes the way a lost acorn reports
     // it, right after the last move: the controller's acornLose.
-    const Move fatal = tap(200, {0.0f, 2.0f});
+    const Move fatal = tap(proven[0].back().frame + 10, {-2.0f, 0.5f});
     const std::vector<Move> moves = {proven[0], fatal};
 
     startLevel(10);
