@@ -16,6 +16,7 @@
 #include "level/ClassPelena.h"
 #include "level/ClassScores.h"
 #include "level/ClassSliderCompleteLevel.h"
+#include "level/LevelUndo.h"
 #include "menus/AutoFade.h"
 #include "menus/ClassButMusic.h"
 #include "menus/ClassButSound.h"
@@ -63,6 +64,7 @@ void ClassLevelController::awake() {
     // Before any object of the scene starts: the kids edition plays the easy levels.
     if (ClassFlags::IsKids)
         ClassFlags::IsEasyLevels = true;
+    LevelUndo::of(world()); // records this attempt from its first frame
 }
 
 void ClassLevelController::start() {

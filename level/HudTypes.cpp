@@ -3,6 +3,7 @@
 #include "core/RegisterOnce.h"
 #include "level/ClassButInSliderComplete.h"
 #include "level/ClassButSkip.h"
+#include "level/ClassButUndo.h"
 #include "level/ClassBuyCoins.h"
 #include "level/ClassEggcellent.h"
 #include "level/ClassHudGallery.h"
@@ -18,6 +19,7 @@
 void registerHudTypes(engine::Registry& registry) {
     // Buttons.
     registerOnce<ClassButSkip>(registry);
+    registerOnce<ClassButUndo>(registry);
     registerOnce<ClassBuyCoins>(registry);
 
     // The HUD.

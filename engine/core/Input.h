@@ -19,11 +19,15 @@ class Input {
 public:
     const Pointer& pointer() const { return pointer_; }
     bool keyPressed(int key) const { return keysPressed_.count(key) > 0; }
+    const std::unordered_set<int>& keysPressed() const { return keysPressed_; }
+    // The undo command (Ctrl+Z) was given this frame.
+    bool undoPressed() const { return undo_; }
 
     // Called by the platform at the start of each frame, before events.
     void beginFrame() {
         pointer_.pressed = pointer_.released = false;
         keysPressed_.clear();
+        undo_ = false;
     }
     void pointerDown(Vec2 screen) {
         pointer_.screen = screen;
@@ -39,10 +43,12 @@ public:
         pointer_.held = false;
     }
     void keyDown(int key) { keysPressed_.insert(key); }
+    void undoDown() { undo_ = true; }
 
 private:
     Pointer pointer_;
     std::unordered_set<int> keysPressed_;
+    bool undo_ = false;
 };
 
 } // namespace engine

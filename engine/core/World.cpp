@@ -425,6 +425,16 @@ void World::frame(float realDelta) {
     processDestroys();
     switchSceneIfRequested();
     compactRoutines();
+    if (!inAfterFrame_) {
+        inAfterFrame_ = true;
+        while (!afterFrame_.empty()) {
+            auto calls = std::move(afterFrame_);
+            afterFrame_.clear();
+            for (auto& call : calls)
+                call(*this);
+        }
+        inAfterFrame_ = false;
+    }
 }
 
 // ---------------------------------------------------------------- routines
@@ -823,6 +833,7 @@ bool World::performSceneLoad(int index, const std::string& name) {
     activeSceneName_ = name;
     activeSceneIndex_ = index;
     fixedAccumulator_ = 0;
+    randomAtSceneLoad_ = random_;
     bool ok = SceneFile::loadScene(*this, file).loaded;
     log::info("Scene loaded: " + name + " (index " + std::to_string(index) + ")");
     for (auto& s : systems_)

@@ -136,6 +136,12 @@ public:
     int activeSceneIndex() const { return activeSceneIndex_; }
     // Loads a scene now, outside the frame (start-up, tests).
     bool loadSceneNow(std::string_view name);
+    // The random numbers as they were just before the active scene's objects were made: a
+    // scene rebuilt from here with the same input runs the same way.
+    const Random& randomAtSceneLoad() const { return randomAtSceneLoad_; }
+    // Calls made once at the very end of the frame, outside every phase; they may run frames of
+    // their own (a rebuild of the level). Calls queued meanwhile wait for the outer frame's turn.
+    void afterFrame(std::function<void(World&)> call) { afterFrame_.push_back(std::move(call)); }
 
     // --- the frame ---
     // One frame of realDelta seconds: starts, fixed steps, pointer, update, render, end.
@@ -223,6 +229,9 @@ private:
     bool hasPendingScene_ = false;
     std::shared_ptr<SceneLoadOperation> pendingOperation_;
     double fixedAccumulator_ = 0;
+    Random randomAtSceneLoad_;
+    std::vector<std::function<void(World&)>> afterFrame_;
+    bool inAfterFrame_ = false;
 
     friend class GameObject;
     friend class Behaviour;

@@ -212,6 +212,8 @@ bool SdlPlatform::pumpEvents(World& world) {
                 sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z &&
                 !(e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z))
                 input.keyDown(SDLK_a + (sc - SDL_SCANCODE_A));
+            if (input.keyPressed(SDLK_z) && (e.key.keysym.mod & KMOD_CTRL))
+                input.undoDown(); // Ctrl+Z
             break;
         default:
             break;
