@@ -43,6 +43,14 @@ bool Game::init(std::string& error) {
         return false;
     }
     engine::log::setFile(dataDir / "trufflo.log");
+    if (!options_.screenshotDir.empty()) {
+        std::filesystem::create_directories(options_.screenshotDir, ec);
+        if (ec || !std::filesystem::is_directory(options_.screenshotDir)) {
+            error = "cannot use the screenshot folder " + options_.screenshotDir.string() + ": " +
+                    (ec ? ec.message() : "not a folder");
+            return false;
+        }
+    }
 
     if (!options_.replay.empty()) {
         replay_ = engine::Replay::load(options_.replay, error);
@@ -51,6 +59,11 @@ bool Game::init(std::string& error) {
     }
 
     store_ = engine::PreferenceStore::open(dataDir / engine::kSaveFileName);
+    if (store_->readOnly())
+        std::fprintf(stderr,
+                     "trufflo: the save file in %s is read-only: progress is read, but "
+                     "nothing new will be kept\n",
+                     dataDir.c_str());
     registerGameTypes(registry_);
     world_ = std::make_unique<engine::World>(registry_, options_.seed);
     world_->setPreferences(store_.get());
@@ -119,8 +132,13 @@ void Game::frame(float dt) {
         index % static_cast<uint64_t>(options_.screenshotEvery) == 0) {
         std::ostringstream name;
         name << "frame_" << std::setw(6) << std::setfill('0') << index << ".png";
-        std::filesystem::create_directories(options_.screenshotDir);
-        platform_->saveScreenshot(w, options_.screenshotDir / name.str());
+        // The folder may have gone since the start: the picture is lost, the run goes on.
+        std::error_code ec;
+        std::filesystem::create_directories(options_.screenshotDir, ec);
+        if (ec || !platform_->saveScreenshot(w, options_.screenshotDir / name.str()))
+            engine::log::error("cannot write the picture " +
+                               (options_.screenshotDir / name.str()).string() +
+                               (ec ? ": " + ec.message() : ""));
     }
 }
 

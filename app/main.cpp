@@ -1,11 +1,16 @@
 // trufflo: the game in a window, or headless for tests, replays and screenshots.
 
 #include <CLI/CLI.hpp>
+#include <exception>
+#include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "app/Game.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int play(int argc, char** argv) {
     GameOptions o;
     CLI::App cli{"Trufflo: tie ropes, cut them, feed the piggy."};
     cli.add_flag("--headless", o.headless, "No window or audio device; fixed 1/60 s frames");
@@ -41,12 +46,43 @@ int main(int argc, char** argv) {
         std::cerr << "trufflo: --screenshot-dir needs --screenshot-every K\n";
         return 2;
     }
+    // An empty path would quietly mean "not given" (or the default data folder).
+    const std::pair<const char*, const std::filesystem::path*> paths[] = {
+        {"--data-dir", &o.dataDir},
+        {"--screenshot", &o.screenshot},
+        {"--screenshot-dir", &o.screenshotDir},
+        {"--record", &o.record}};
+    for (const auto& [option, given] : paths) {
+        if (cli.count(option) > 0 && given->empty()) {
+            std::cerr << "trufflo: " << option << " needs a path, got an empty one\n";
+            return 2;
+        }
+    }
 
     Game game(o);
     std::string error;
     if (!game.init(error)) {
         std::cerr << "trufflo: " << error << "\n";
-        return 1;
+        return 2;
     }
     return game.run();
+}
+
+} // namespace
+
+// Nothing thrown reaches the C++ runtime (which would abort): a file-system fault is a bad path
+// (exit 2), anything else an internal fault (exit 1); either is one line.
+int main(int argc, char** argv) {
+    try {
+        return play(argc, argv);
+    } catch (const std::filesystem::filesystem_error& e) {
+        std::cerr << "trufflo: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "trufflo: internal error: " << e.what() << "\n";
+        return 1;
+    } catch (...) {
+        std::cerr << "trufflo: internal error\n";
+        return 1;
+    }
 }

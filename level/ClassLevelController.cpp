@@ -15,6 +15,7 @@
 #include "level/ClassPelena.h"
 #include "level/ClassScores.h"
 #include "level/ClassSliderCompleteLevel.h"
+#include "level/LevelRequirements.h"
 #include "menus/AutoFade.h"
 #include "menus/ClassButMusic.h"
 #include "menus/ClassButSound.h"
@@ -97,6 +98,9 @@ void ClassLevelController::start() {
     TimeWaitLose = 0;
 
     NumLevel = world().activeSceneIndex();
+    if (NumLevel >= 1 && NumLevel <= ClassFlags::CountLevels)
+        for (const std::string& fault : levelRequirementFaults(world()))
+            engine::log::error(world().activeSceneName() + ": " + fault);
 
     if (engine::Camera* camera = world().mainCamera())
         camera->orthographicSize = ClassMath::GetSizeForCamera() * kDopScreen;

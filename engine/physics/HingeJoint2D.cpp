@@ -4,6 +4,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/physics/Box2DConvert.h"
+#include "engine/scene/DataLimits.h"
 
 namespace engine {
 
@@ -12,10 +13,14 @@ void HingeJoint2D::registerType(Registry& registry) {
         .base<Joint2D>()
         .field("useMotor", &HingeJoint2D::useMotor_)
         .field("motorSpeed", &HingeJoint2D::motorSpeed_)
+        .range(-limits::kMaxSpeed, limits::kMaxSpeed)
         .field("maxMotorTorque", &HingeJoint2D::maxMotor_)
+        .range(0, limits::kMaxForce)
         .field("useLimits", &HingeJoint2D::useLimits_)
         .field("lowerAngle", &HingeJoint2D::lower_)
-        .field("upperAngle", &HingeJoint2D::upper_);
+        .range(-limits::kMaxSpeed, limits::kMaxSpeed)
+        .field("upperAngle", &HingeJoint2D::upper_)
+        .range(-limits::kMaxSpeed, limits::kMaxSpeed);
 }
 
 // Box2D's body A is the connected side, body B the own body: the joint angle is then the own

@@ -5,6 +5,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/physics/Box2DConvert.h"
+#include "engine/scene/DataLimits.h"
 
 namespace engine {
 
@@ -12,12 +13,17 @@ void SliderJoint2D::registerType(Registry& registry) {
     registry.add<SliderJoint2D>("SliderJoint2D")
         .base<Joint2D>()
         .field("angle", &SliderJoint2D::angle_)
+        .range(-limits::kMaxSpeed, limits::kMaxSpeed)
         .field("useMotor", &SliderJoint2D::useMotor_)
         .field("motorSpeed", &SliderJoint2D::motorSpeed_)
+        .range(-limits::kMaxSpeed, limits::kMaxSpeed)
         .field("maxMotorForce", &SliderJoint2D::maxMotor_)
+        .range(0, limits::kMaxForce)
         .field("useLimits", &SliderJoint2D::useLimits_)
         .field("lowerTranslation", &SliderJoint2D::lower_)
-        .field("upperTranslation", &SliderJoint2D::upper_);
+        .range(-limits::kWorldExtent, limits::kWorldExtent)
+        .field("upperTranslation", &SliderJoint2D::upper_)
+        .range(-limits::kWorldExtent, limits::kWorldExtent);
 }
 
 // Box2D's body A is the connected side, body B the own body: its translation and motor then

@@ -1,6 +1,7 @@
 // trufflo_levelcheck: checks the rock outlines of level scenes (enough corners, closed where
-// meant, no crossing edges, an area to fill) and prints what it found. Exit code 0 when every
-// outline is good, 1 when one is bad, 2 when a scene cannot be read.
+// meant, no crossing edges, an area to fill), that the prefabs a scene uses load without fault
+// and that a level holds a piggy with its body and an acorn, and prints what it found. Exit code
+// 0 when all is good, 1 when something is bad, 2 when a scene cannot be read.
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/ClassFlags.h"
 #include "engine/Log.h"
 #include "engine/scene/SceneList.h"
 #include "tools/levelcheck/SceneRocks.h"
@@ -52,10 +54,11 @@ int main(int argc, char** argv) {
                 : static_cast<engine::log::Level>(static_cast<int>(engine::log::Level::Error) + 1));
 
     std::vector<std::filesystem::path> files;
+    engine::SceneList list;
+    list.setSceneFolder(dataDir / "scenes");
+    const bool haveList = list.loadFile(dataDir / "build.json");
     if (all) {
-        engine::SceneList list;
-        list.setSceneFolder(dataDir / "scenes");
-        if (!list.loadFile(dataDir / "build.json")) {
+        if (!haveList) {
             std::cerr << "trufflo_levelcheck: cannot read " << (dataDir / "build.json") << "\n";
             return 2;
         }
@@ -63,6 +66,11 @@ int main(int argc, char** argv) {
             if (list.exists(*list.nameAt(i)))
                 files.push_back(list.fileFor(*list.nameAt(i)));
     }
+    // A level is a scene at build index 1..CountLevels.
+    auto isLevel = [&](const std::filesystem::path& file) {
+        int index = haveList ? list.indexOf(file.stem().string()) : -1;
+        return index >= 1 && index <= ClassFlags::CountLevels;
+    };
     for (const auto& s : scenes) {
         std::filesystem::path p(s);
         files.push_back(p.extension() == ".json" ? p : dataDir / "scenes" / (s + ".json"));
@@ -72,14 +80,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    int bad = 0, unreadable = 0, outlines = 0;
+    int bad = 0, unreadable = 0, outlines = 0, badScenes = 0;
     for (const auto& file : files) {
         if (!std::filesystem::exists(file)) {
             std::cout << file.string() << ": no such scene file\n";
             ++unreadable;
             continue;
         }
-        levelcheck::SceneRocks found = levelcheck::readSceneRocks(file, dataDir);
+        levelcheck::SceneRocks found = levelcheck::readSceneRocks(file, dataDir, isLevel(file));
         if (!found.loaded) {
             std::cout << file.string() << ": cannot be read\n";
             for (const auto& e : found.loadErrors)
@@ -91,6 +99,12 @@ int main(int argc, char** argv) {
                   << (found.outlines.size() == 1 ? "" : "s") << "\n";
         for (const auto& e : found.loadErrors)
             std::cout << "  note: the scene has a fault: " << e << "\n";
+        // A prefab fault or a level without its piggy or acorn makes the scene bad.
+        for (const auto& e : found.prefabErrors)
+            std::cout << "  error: a prefab it uses has a fault: " << e << "\n";
+        for (const auto& e : found.levelFaults)
+            std::cout << "  error: " << e << "\n";
+        badScenes += !found.prefabErrors.empty() || !found.levelFaults.empty();
         for (const auto& o : found.outlines) {
             ++outlines;
             bool faulty = !o.report.ok() || (strict && !o.report.warnings.empty());
@@ -114,6 +128,8 @@ int main(int argc, char** argv) {
     if (unreadable)
         std::cout << ", " << unreadable << " scene" << (unreadable == 1 ? "" : "s")
                   << " unreadable";
+    if (badScenes)
+        std::cout << ", " << badScenes << " scene" << (badScenes == 1 ? "" : "s") << " with errors";
     std::cout << "\n";
-    return unreadable ? 2 : (bad ? 1 : 0);
+    return unreadable ? 2 : (bad || badScenes ? 1 : 0);
 }
