@@ -4,7 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "core/GameTypes.h"
+#include "app/GameTypes.h"
 #include "core/GameWorld.h"
 #include "core/Prefs.h"
 #include "engine/Log.h"

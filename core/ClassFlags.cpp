@@ -1,11 +1,7 @@
 #include "core/ClassFlags.h"
 
-#ifndef TRUFFLO_KIDS
-#define TRUFFLO_KIDS 0
-#endif
-
-// Defined in this order: Version is built from CountLevels and Build.
-bool ClassFlags::IsKids = TRUFFLO_KIDS != 0;
+// Defined in this order: Version is built from CountLevels and Build. IsKids is defined with
+// the edition's other values (core/edition/EditionValues.cpp).
 bool ClassFlags::IsShowAdsInMainMenu = true;
 bool ClassFlags::IsShowAdsInInterLevels = true;
 bool ClassFlags::IsWaitLoadAdsInLoading = true;

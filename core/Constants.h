@@ -6,19 +6,20 @@
 
 class Constants {
 public:
-    static constexpr const char* achievement_eat_10_acorns = service_ids::kEat10Acorns;
-    static constexpr const char* achievement_eat_50_acorns = service_ids::kEat50Acorns;
-    static constexpr const char* achievement_eat_100_acorns = service_ids::kEat100Acorns;
-    static constexpr const char* achievement_eat_500_acorns = service_ids::kEat500Acorns;
-    static constexpr const char* achievement_eat_1000_acorns = service_ids::kEat1000Acorns;
-    static constexpr const char* achievement_eat_2000_acorns = service_ids::kEat2000Acorns;
-    static constexpr const char* achievement_eat_5000_acorns = service_ids::kEat5000Acorns;
-    static constexpr const char* achievement_eat_10000_acorns = service_ids::kEat10000Acorns;
-    static constexpr const char* achievement_eat_50000_acorns = service_ids::kEat50000Acorns;
-    static constexpr const char* achievement_use_wardrobe = service_ids::kUseWardrobe;
-    static constexpr const char* achievement_skip_level = service_ids::kSkipLevel;
-    static constexpr const char* achievement_bit_10_levels = service_ids::kBeat10Levels;
-    static constexpr const char* achievement_bit_30_levels = service_ids::kBeat30Levels;
-    static constexpr const char* achievement_bit_60_levels = service_ids::kBeat60Levels;
-    static constexpr const char* leaderboard_eaten_of_acorns = service_ids::kLeaderboardEatenAcorns;
+    inline static const char* const achievement_eat_10_acorns = service_ids::kEat10Acorns;
+    inline static const char* const achievement_eat_50_acorns = service_ids::kEat50Acorns;
+    inline static const char* const achievement_eat_100_acorns = service_ids::kEat100Acorns;
+    inline static const char* const achievement_eat_500_acorns = service_ids::kEat500Acorns;
+    inline static const char* const achievement_eat_1000_acorns = service_ids::kEat1000Acorns;
+    inline static const char* const achievement_eat_2000_acorns = service_ids::kEat2000Acorns;
+    inline static const char* const achievement_eat_5000_acorns = service_ids::kEat5000Acorns;
+    inline static const char* const achievement_eat_10000_acorns = service_ids::kEat10000Acorns;
+    inline static const char* const achievement_eat_50000_acorns = service_ids::kEat50000Acorns;
+    inline static const char* const achievement_use_wardrobe = service_ids::kUseWardrobe;
+    inline static const char* const achievement_skip_level = service_ids::kSkipLevel;
+    inline static const char* const achievement_bit_10_levels = service_ids::kBeat10Levels;
+    inline static const char* const achievement_bit_30_levels = service_ids::kBeat30Levels;
+    inline static const char* const achievement_bit_60_levels = service_ids::kBeat60Levels;
+    inline static const char* const leaderboard_eaten_of_acorns =
+        service_ids::kLeaderboardEatenAcorns;
 };

@@ -10,28 +10,16 @@
 #include "core/ClassMyObject.h"
 #include "core/ClassSound.h"
 #include "core/ClassTextKids.h"
-#include "engine/core/Reflection.h"
-#include "level/ClassLevelController.h"
-#include "level/ClassPelena.h"
-#include "level/ClassScores.h"
-#include "level/HudTypes.h"
-#include "menus/AutoFade.h"
-#include "menus/AutoFadeAlternative.h"
-#include "menus/ClassFade.h"
-#include "menus/Loading.h"
-#include "menus/MenuTypes.h"
-#include "objects/ClassDynamicObjects.h"
-#include "objects/ClassStaticObjects.h"
-#include "services/ClassPlayFreeInLevel.h"
-#include "services/ServiceTypes.h"
+#include "core/RegisterOnce.h"
+#include "core/bodies/ClassControllerMouseObjects.h"
+#include "core/bodies/ClassDynamicObjects.h"
+#include "core/bodies/ClassMouseSelectedObjects.h"
+#include "core/bodies/ClassSimpleObject.h"
+#include "core/bodies/ClassStaticObjects.h"
+#include "core/ui/ClassBaseButton.h"
+#include "core/ui/ClassBaseMenuSlider.h"
 
 namespace {
-
-// Classes other registration functions may also register (the level bodies) are added once.
-template <class T> void registerOnce(engine::Registry& registry) {
-    if (!registry.find<T>())
-        T::registerType(registry);
-}
 
 template <class T> void registerStaticsHolder(engine::Registry& registry, const char* name) {
     if (!registry.find<T>())
@@ -41,7 +29,7 @@ template <class T> void registerStaticsHolder(engine::Registry& registry, const 
 } // namespace
 
 void registerSpineTypes(engine::Registry& registry) {
-    // Bases before the classes derived from them; this runs before the other game registrations.
+    // Bases before the classes derived from them.
     registerOnce<ClassBaseObject>(registry);
     registerOnce<ClassTextKids>(registry);
     registerOnce<ClassMyObject>(registry);
@@ -53,25 +41,14 @@ void registerSpineTypes(engine::Registry& registry) {
     registerOnce<ClassSound>(registry);
     registerOnce<ClassMusic>(registry);
 
+    // The body chain every level object derives from, and the pointer selection.
     registerOnce<ClassStaticObjects>(registry);
     registerOnce<ClassDynamicObjects>(registry);
-    registerOnce<ClassLevelController>(registry);
-    registerOnce<ClassScores>(registry);
-    registerOnce<ClassPelena>(registry);
+    registerOnce<ClassSimpleObject>(registry);
+    registerOnce<ClassControllerMouseObjects>(registry);
+    registerOnce<ClassMouseSelectedObjects>(registry);
 
-    registerOnce<AutoFade>(registry);
-    registerOnce<ClassFade>(registry);
-    registerOnce<Loading>(registry);
-    registerOnce<AutoFadeAlternative>(registry);
-
-    registerOnce<ClassPlayFreeInLevel>(registry);
-
-    // The HUD, dialogs, buttons and advertising bookkeeping (level/HudTypes.cpp) come with the
-    // spine so that every world that makes levels can also make their HUD.
-    registerHudTypes(registry);
-
-    // Start-up, menus, selector and the game service; each registers a class only once, so
-    // wiring these again elsewhere is harmless.
-    registerMenuTypes(registry);
-    registerServiceTypes(registry);
+    // The bases of the buttons and the dialogs.
+    registerOnce<ClassBaseButton>(registry);
+    registerOnce<ClassBaseMenuSlider>(registry);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Registers the game's framework behaviours (base behaviours, sound and music, the level
-// controller and score, the fader and loading screen, and the minimal classes they call) with
-// their designer fields and the methods scenes, clips, scheduled calls and broadcasts call.
+// Registers core's classes: the base behaviours, sound and music, the body chain and pointer
+// selection, and the bases of the buttons and dialogs, with their designer fields and the
+// methods scenes, clips, scheduled calls and broadcasts call. The first game registration.
 
 namespace engine {
 class Registry;

@@ -1,9 +1,9 @@
 #include "level/ClassButSkip.h"
 
+#include "core/ClassCoins.h"
 #include "core/ClassFlags.h"
 #include "core/Prefs.h"
 #include "engine/core/Reflection.h"
-#include "level/ClassCoins.h"
 #include "level/ClassLevelController.h"
 #include "services/ClassAchievements.h"
 #include "services/ClassLinks.h"

@@ -1,8 +1,8 @@
 #include "level/ClassBuyCoins.h"
 
+#include "core/ClassCoins.h"
 #include "core/NotificationCenter.h"
 #include "engine/core/Reflection.h"
-#include "level/ClassCoins.h"
 
 void ClassBuyCoins::start() {
     ClassBaseButton::start();

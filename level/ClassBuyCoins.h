@@ -1,9 +1,9 @@
 #pragma once
 // The coin balance display: a text that follows "CHANGE_COUNT_COINS".
 
+#include "core/ui/ClassBaseButton.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UIText.h"
-#include "menus/ClassBaseButton.h"
 
 class ClassBuyCoins : public ClassBaseButton {
 public:

@@ -6,6 +6,7 @@
 #include "core/ClassSound.h"
 #include "core/NotificationCenter.h"
 #include "core/Prefs.h"
+#include "core/bodies/ClassDynamicObjects.h"
 #include "engine/Log.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -21,8 +22,8 @@
 #include "menus/ClassButSound.h"
 #include "menus/ClassIconLevel.h"
 #include "menus/ClassPreloader.h"
+#include "menus/OpenShopWardrobe.h"
 #include "objects/ClassAcorn.h"
-#include "objects/ClassDynamicObjects.h"
 #include "objects/ClassEggShapka.h"
 #include "objects/ClassPiggy.h"
 #include "ropes/ClassRope.h"
@@ -30,7 +31,6 @@
 #include "services/ClassLinks.h"
 #include "services/ClassPlayFreeInLevel.h"
 #include "services/ClassVexoAds.h"
-#include "shop/ClassShopScroll.h"
 
 namespace {
 
@@ -41,7 +41,6 @@ constexpr int kDiedSoundStep = 70;      // fail sound moment after a death ...
 constexpr int kAcornLostSoundStep = 1;  // ... and after a lost acorn
 constexpr float kAutoPromoDelay = 2.0f; // scaled seconds after the start
 constexpr float kFadeTime = 0.5f;
-constexpr float kShopFadeTime = 0.3f;
 const engine::Color kFadeColor = engine::Color::black();
 
 NotificationCenter::callback piggyDiedCallback(ClassLevelController* c) {
@@ -57,15 +56,8 @@ std::string levelKey(const std::string& prefix, int level) {
 
 } // namespace
 
-int ClassLevelController::NumLevel = 0;
-bool ClassLevelController::IsGamePlayPause = false;
 engine::Ref<ClassLevelController> ClassLevelController::LevelController;
-bool ClassLevelController::isMouseDown = false;
 int ClassLevelController::TimeWaitLose = 0;
-
-void ClassLevelController::ResetLevelStatics() {
-    isMouseDown = false;
-}
 
 void ClassLevelController::awake() {
     ClassBaseGameObject::awake();
@@ -307,9 +299,7 @@ void ClassLevelController::MENU() {
 }
 
 void ClassLevelController::SHOP_WARDROBE() {
-    ResetLevelStatics();
-    Prefs::setString(ClassShopScroll::PREFS_NAME_OPEN, "WARDROBE");
-    AutoFade::LoadLevel("Shop", kShopFadeTime, kShopFadeTime, kFadeColor, true, true);
+    openShopWardrobe();
 }
 
 bool ClassLevelController::outScreenLimits(float& limitX, float& limitY) const {

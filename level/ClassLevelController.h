@@ -11,20 +11,14 @@
 
 #include <string>
 
-#include "core/ClassBaseGameObject.h"
+#include "core/LevelState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
-class ClassLevelController : public ClassBaseGameObject {
+class ClassLevelController : public LevelState {
 public:
-    inline static const std::string EVENT_MOUSE_DOWN = "EVENT_MOUSE_DOWN";
-    inline static const std::string EVENT_MOUSE_UP = "EVENT_MOUSE_UP";
-
-    static int NumLevel;
-    // The gameplay input gate: no pointer events while set. Physics and time go on.
-    static bool IsGamePlayPause;
+    // NumLevel, IsGamePlayPause, isMouseDown and the pointer events are LevelState's.
     static engine::Ref<ClassLevelController> LevelController;
-    static bool isMouseDown;
     // Physics steps counted since the current loss began.
     static int TimeWaitLose;
 
@@ -43,13 +37,13 @@ public:
     void destroy() override;
     bool outScreenLimits(float& limitX, float& limitY) const override;
 
-    void acornEated();
-    void acornLose();
-    void levelWinFromSkip();
+    void acornEated() override;
+    void acornLose() override;
+    void levelWinFromSkip() override;
     void resetTimeWaitLose();
     void NEXT_LEVEL_FROM_PAUSE();
     void NEXT_LEVEL_FROM_COMPLETE();
-    void RESET();
+    void RESET() override;
     void SELECTOR();
     void MENU();
     static void SHOP_WARDROBE();
@@ -65,9 +59,6 @@ public:
     void ShowSliderCompleteLevel();
     void levelLose();
     void waitShowAutoPromo();
-
-    // The statics a level resets when it starts and ends.
-    static void ResetLevelStatics();
 
     static void registerType(engine::Registry& registry);
 

@@ -3,12 +3,12 @@
 #include "core/ClassFlags.h"
 #include "core/GameWorld.h"
 #include "core/NotificationCenter.h"
+#include "core/ui/ClassBaseButton.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "level/ClassLevelController.h"
-#include "menus/ClassBaseButton.h"
 #include "services/AdService.h"
 
 namespace {

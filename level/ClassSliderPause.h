@@ -2,9 +2,9 @@
 // The pause dialog: stops the game at once, hides the HUD buttons, shows the coins while it
 // rests and leads back to play, to a restart, the selector, the wardrobe or the next level.
 
+#include "core/ui/ClassBaseMenuSlider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
-#include "level/ClassBaseMenuSlider.h"
 
 class ClassSliderPause : public ClassBaseMenuSlider {
 public:

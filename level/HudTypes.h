@@ -1,6 +1,6 @@
 #pragma once
-// Registration of the level HUD, the dialogs, the game buttons, coins and the advertising
-// bookkeepers. Needs the spine's classes registered first; safe to call twice.
+// Registration of the level HUD, its dialogs and its buttons. Needs the classes of the folders
+// below registered first; safe to call twice.
 
 namespace engine {
 class Registry;

@@ -1,9 +1,9 @@
 #include "menus/ClassBtnReset.h"
 
+#include "core/LevelState.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "level/ClassLevelController.h"
 
 void ClassBtnReset::start() {
     reset = gameObject().getComponent<engine::UIButton>();
@@ -18,8 +18,8 @@ bool ClassBtnReset::onPointerDown() {
 
 void ClassBtnReset::clickReset() {
     engine::log::info("ClassBtnReset OnMouseDown");
-    if (ClassLevelController::LevelController)
-        ClassLevelController::LevelController->RESET();
+    if (LevelState* level = LevelState::running())
+        level->RESET();
 }
 
 void ClassBtnReset::onDestroy() {

@@ -1,7 +1,7 @@
 #pragma once
 // Switches the on-screen debug lines on and off (not saved).
 
-#include "menus/ClassBaseButton.h"
+#include "core/ui/ClassBaseButton.h"
 
 class ClassButDebug : public ClassBaseButton {
 public:

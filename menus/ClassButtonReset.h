@@ -1,7 +1,7 @@
 #pragma once
 // A plain game button (click sound and pressed flag) used for restart buttons.
 
-#include "menus/ClassBaseButton.h"
+#include "core/ui/ClassBaseButton.h"
 
 class ClassButtonReset : public ClassBaseButton {
 public:

@@ -8,11 +8,11 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIText.h"
-#include "level/ClassLevelController.h"
 #include "menus/AutoFade.h"
 #include "menus/ClassButMusic.h"
 #include "menus/ClassButSound.h"
 #include "menus/ClassIconLevel.h"
+#include "menus/OpenShopWardrobe.h"
 #include "services/ClassAchievements.h"
 #include "services/ClassAdMobeMenu.h"
 #include "services/ClassGameService.h"
@@ -59,13 +59,13 @@ void ClassCanvasMainMenu::onClickPlay() {
 
 void ClassCanvasMainMenu::onClickShop() {
     engine::log::info("onClickShop");
-    ClassLevelController::SHOP_WARDROBE();
+    openShopWardrobe();
 }
 
 void ClassCanvasMainMenu::onClickWardrobe() {
     engine::log::info("onClickWardrobe");
     ClassLinks::Analytic_CkickWardrobe_MENU();
-    ClassLevelController::SHOP_WARDROBE();
+    openShopWardrobe();
 }
 
 void ClassCanvasMainMenu::onClickSettings() {

@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "level/ClassLevelController.h"
 #include "menus/AutoFade.h"
 #include "menus/ClassSelectorScroll.h"
+#include "menus/OpenShopWardrobe.h"
 #include "services/ClassAdMobeInterlevelAds.h"
 #include "services/ClassAdMobeMenu.h"
 #include "services/ClassLinks.h"
@@ -50,7 +50,7 @@ void ClassSelectorCanvasMenu::onClickMenu() {
 }
 
 void ClassSelectorCanvasMenu::onClickWardrobe() {
-    ClassLevelController::SHOP_WARDROBE();
+    openShopWardrobe();
 }
 
 void ClassSelectorCanvasMenu::clickMoregames() {

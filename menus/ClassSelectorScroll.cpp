@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "core/ClassFlags.h"
+#include "core/LevelState.h"
 #include "core/Prefs.h"
+#include "core/ui/ClassBaseButton.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIText.h"
-#include "level/ClassLevelController.h"
-#include "menus/ClassBaseButton.h"
 #include "menus/ClassIconLevel.h"
 
 engine::Ref<ClassSelectorScroll> ClassSelectorScroll::SelectorScroll;
@@ -77,7 +77,7 @@ void ClassSelectorScroll::update() {
     } else {
         ClassBaseGameObject::update();
     }
-    if (ClassBaseButton::IsMouseDown || isClickOnIconLevel || ClassLevelController::IsGamePlayPause)
+    if (ClassBaseButton::IsMouseDown || isClickOnIconLevel || LevelState::IsGamePlayPause)
         return;
     const bool held = world().input().pointer().held;
     const engine::Vec2 p = world().pointerWorldPosition();

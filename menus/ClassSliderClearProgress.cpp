@@ -1,9 +1,9 @@
 #include "menus/ClassSliderClearProgress.h"
 
+#include "core/ClassCoins.h"
 #include "core/ClassFlags.h"
 #include "core/Prefs.h"
 #include "engine/core/Reflection.h"
-#include "level/ClassCoins.h"
 #include "menus/AutoFade.h"
 
 void ClassSliderClearProgress::ClearSavedProgress() {

@@ -2,7 +2,7 @@
 // The clear-progress dialog: its OK wipes the level progress, counters, coins and owned
 // costumes (the worn costume and the settings stay) and opens the selector.
 
-#include "level/ClassBaseMenuSlider.h"
+#include "core/ui/ClassBaseMenuSlider.h"
 
 class ClassSliderClearProgress : public ClassBaseMenuSlider {
 public:

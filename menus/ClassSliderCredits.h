@@ -1,7 +1,7 @@
 #pragma once
 // The credits dialog: a plain sliding dialog.
 
-#include "level/ClassBaseMenuSlider.h"
+#include "core/ui/ClassBaseMenuSlider.h"
 
 class ClassSliderCredits : public ClassBaseMenuSlider {
 public:

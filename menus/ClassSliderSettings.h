@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
+#include "core/ui/ClassBaseMenuSlider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
-#include "level/ClassBaseMenuSlider.h"
 
 class ClassSliderSettings : public ClassBaseMenuSlider {
 public:

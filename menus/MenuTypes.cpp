@@ -1,31 +1,42 @@
 #include "menus/MenuTypes.h"
 
-#include "engine/core/Reflection.h"
-#include "menus/ClassBaseButton.h"
+#include "core/RegisterOnce.h"
+#include "menus/AutoFade.h"
+#include "menus/AutoFadeAlternative.h"
+#include "menus/ClassBaseButtonOnOff.h"
 #include "menus/ClassBaseSelectorFon.h"
 #include "menus/ClassBrokenEggsSelector.h"
+#include "menus/ClassBtnReset.h"
 #include "menus/ClassButClickIconSelector.h"
+#include "menus/ClassButDebug.h"
+#include "menus/ClassButMusic.h"
+#include "menus/ClassButReset.h"
+#include "menus/ClassButSound.h"
+#include "menus/ClassButtonReset.h"
 #include "menus/ClassCanvasMainMenu.h"
+#include "menus/ClassCanvasSliders.h"
 #include "menus/ClassCreditsCanvasMenu.h"
+#include "menus/ClassFade.h"
 #include "menus/ClassIconLevel.h"
 #include "menus/ClassObjInSelector.h"
 #include "menus/ClassPreloader.h"
 #include "menus/ClassSelectorCanvasMenu.h"
 #include "menus/ClassSelectorScroll.h"
+#include "menus/ClassSliderClearProgress.h"
+#include "menus/ClassSliderCredits.h"
+#include "menus/ClassSliderSettings.h"
+#include "menus/ClassSliderYesNo.h"
 #include "menus/ClassTestMenu.h"
-
-namespace {
-
-template <class T> void registerOnce(engine::Registry& registry) {
-    if (!registry.find<T>())
-        T::registerType(registry);
-}
-
-} // namespace
+#include "menus/Loading.h"
 
 void registerMenuTypes(engine::Registry& registry) {
-    // The button base belongs to the menu buttons; it is added here too when they are not yet.
-    registerOnce<ClassBaseButton>(registry);
+    // Scene changes and the loading screen.
+    registerOnce<AutoFade>(registry);
+    registerOnce<ClassFade>(registry);
+    registerOnce<Loading>(registry);
+    registerOnce<AutoFadeAlternative>(registry);
+
+    // Start-up, main menu, credits and the selector.
     registerOnce<ClassPreloader>(registry);
     registerOnce<ClassCanvasMainMenu>(registry);
     registerOnce<ClassCreditsCanvasMenu>(registry);
@@ -37,4 +48,20 @@ void registerMenuTypes(engine::Registry& registry) {
     registerOnce<ClassButClickIconSelector>(registry);
     registerOnce<ClassBaseSelectorFon>(registry);
     registerOnce<ClassObjInSelector>(registry);
+
+    // Buttons: bases first.
+    registerOnce<ClassBaseButtonOnOff>(registry);
+    registerOnce<ClassButSound>(registry);
+    registerOnce<ClassButMusic>(registry);
+    registerOnce<ClassButDebug>(registry);
+    registerOnce<ClassButtonReset>(registry);
+    registerOnce<ClassBtnReset>(registry);
+    registerOnce<ClassButReset>(registry);
+
+    // Settings, confirmation, clear-progress and credits dialogs.
+    registerOnce<ClassSliderSettings>(registry);
+    registerOnce<ClassSliderYesNo>(registry);
+    registerOnce<ClassSliderClearProgress>(registry);
+    registerOnce<ClassSliderCredits>(registry);
+    registerOnce<ClassCanvasSliders>(registry);
 }

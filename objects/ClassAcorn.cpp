@@ -2,6 +2,7 @@
 
 #include "core/ClassFlags.h"
 #include "core/ClassSound.h"
+#include "core/LevelState.h"
 #include "core/Prefs.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
@@ -11,7 +12,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "level/ClassLevelController.h"
 #include "objects/ClassPiggy.h"
 
 namespace {
@@ -61,7 +61,7 @@ void ClassAcorn::destroy() {
 bool ClassAcorn::testOutScreen() {
     if (!ClassBaseGameObject::testOutScreen())
         return false;
-    if (ClassLevelController* controller = ClassLevelController::LevelController.get())
+    if (LevelState* controller = LevelState::running())
         controller->acornLose();
     return true;
 }
@@ -164,7 +164,7 @@ void ClassAcorn::setEated() {
         return;
     }
     AddCountEated();
-    if (ClassLevelController* controller = ClassLevelController::LevelController.get())
+    if (LevelState* controller = LevelState::running())
         controller->acornEated();
     isLive = false;
 }

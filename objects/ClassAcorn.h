@@ -8,9 +8,9 @@
 #include <string>
 
 #include "core/LiveList.h"
+#include "core/bodies/ClassDynamicObjects.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "objects/ClassDynamicObjects.h"
 
 class ClassPiggy;
 

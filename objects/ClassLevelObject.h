@@ -1,7 +1,7 @@
 #pragma once
 // A movable body that is part of a level's design, with no behaviour of its own.
 
-#include "objects/ClassDynamicObjects.h"
+#include "core/bodies/ClassDynamicObjects.h"
 
 class ClassLevelObject : public ClassDynamicObjects {
 public:

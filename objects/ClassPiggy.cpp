@@ -1,6 +1,7 @@
 #include "objects/ClassPiggy.h"
 
 #include "core/ClassSound.h"
+#include "core/LevelState.h"
 #include "core/NotificationCenter.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
@@ -10,7 +11,6 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "level/ClassLevelController.h"
 #include "objects/ClassAcorn.h"
 
 namespace {
@@ -45,7 +45,7 @@ void ClassPiggy::fixedUpdate() {
     ClassPiggyAnimation::fixedUpdate();
     if (isDieStart)
         return;
-    if (!ClassLevelController::IsGamePlayPause)
+    if (!LevelState::IsGamePlayPause)
         takeAcornsNear();
     if (testAnimIspugStart()) {
         playAnim(ispug);

@@ -1,7 +1,7 @@
 #pragma once
 // A plate: a movable body with no behaviour of its own.
 
-#include "objects/ClassDynamicObjects.h"
+#include "core/bodies/ClassDynamicObjects.h"
 
 class ClassPlaka : public ClassDynamicObjects {
 public:

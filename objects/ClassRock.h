@@ -1,7 +1,7 @@
 #pragma once
 // A rock: a static level body that is never removed for starting out of the screen.
 
-#include "objects/ClassStaticObjects.h"
+#include "core/bodies/ClassStaticObjects.h"
 
 class ClassRock : public ClassStaticObjects {
 public:

@@ -1,32 +1,27 @@
 #include "objects/ObjectTypes.h"
 
-#include "engine/core/Reflection.h"
+#include "core/RegisterOnce.h"
 #include "objects/ClassAcorn.h"
 #include "objects/ClassAcornsStar.h"
+#include "objects/ClassLevelObject.h"
 #include "objects/ClassPiggy.h"
 #include "objects/ClassPiggyAnimation.h"
-#include "ropes/ClassFingerSelect.h"
-#include "ropes/ClassFingerStart.h"
-#include "ropes/ClassFingerStartRazlom.h"
-#include "ropes/ClassLevel3StartFinger.h"
-#include "ropes/ClassTutForLevel2.h"
-
-namespace {
-template <class T> void registerOnce(engine::Registry& registry) {
-    if (!registry.find<T>())
-        T::registerType(registry);
-}
-} // namespace
+#include "objects/ClassPlaka.h"
+#include "objects/ClassPlatformLimit.h"
+#include "objects/ClassRock.h"
+#include "objects/ClassShipy.h"
 
 void registerObjectTypes(engine::Registry& registry) {
+    // The level bodies.
+    registerOnce<ClassLevelObject>(registry);
+    registerOnce<ClassPlaka>(registry);
+    registerOnce<ClassRock>(registry);
+    registerOnce<ClassShipy>(registry);
+    registerOnce<ClassPlatformLimit>(registry);
+
+    // The piggy and the acorns.
     registerOnce<ClassPiggyAnimation>(registry);
     registerOnce<ClassPiggy>(registry);
     registerOnce<ClassAcorn>(registry);
     registerOnce<ClassAcornsStar>(registry);
-
-    registerOnce<ClassFingerStart>(registry);
-    registerOnce<ClassFingerSelect>(registry);
-    registerOnce<ClassFingerStartRazlom>(registry);
-    registerOnce<ClassTutForLevel2>(registry);
-    registerOnce<ClassLevel3StartFinger>(registry);
 }

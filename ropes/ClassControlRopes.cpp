@@ -1,12 +1,12 @@
 #include "ropes/ClassControlRopes.h"
 
 #include "core/ClassMath.h"
+#include "core/LevelState.h"
+#include "core/bodies/ClassMouseSelectedObjects.h"
+#include "core/ui/ClassBaseButton.h"
 #include "engine/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "level/ClassLevelController.h"
-#include "level/ClassMouseSelectedObjects.h"
-#include "menus/ClassBaseButton.h"
 #include "ropes/ClassCutLine.h"
 #include "ropes/ClassDyrka.h"
 #include "ropes/ClassRope.h"
@@ -130,8 +130,8 @@ void ClassControlRopes::ropeObjectUnselect(ClassRopeObject* ropeObject) {
 }
 
 void ClassControlRopes::update() {
-    if (ClassLevelController::NumLevel <= kLastLevelWithoutCutting ||
-        ClassMouseSelectedObjects::IsAnySelected || ClassLevelController::IsGamePlayPause)
+    if (LevelState::NumLevel <= kLastLevelWithoutCutting ||
+        ClassMouseSelectedObjects::IsAnySelected || LevelState::IsGamePlayPause)
         return;
     if (world().input().pointer().held) {
         engine::Vec2 p = world().pointerWorldPosition();
@@ -147,7 +147,7 @@ void ClassControlRopes::update() {
 }
 
 void ClassControlRopes::testCutRope(engine::Vec2 mousePosition) {
-    if (ClassLevelController::IsGamePlayPause || !isMouseWasDown)
+    if (LevelState::IsGamePlayPause || !isMouseWasDown)
         return;
     engine::Vec2 last = lastMousePosition;
     createCutLine(last, mousePosition);

@@ -1,9 +1,9 @@
 #include "ropes/ClassDyrka.h"
 
+#include "core/LevelState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
-#include "level/ClassLevelController.h"
 #include "ropes/ClassRopeObject.h"
 
 void ClassDyrka::start() {
@@ -51,7 +51,7 @@ void ClassDyrka::update() {
 
 void ClassDyrka::fixedUpdate() {
     ClassRopeObject* centre = ropeObject.get();
-    if (!isLookingForObject || !centre || ClassLevelController::IsGamePlayPause)
+    if (!isLookingForObject || !centre || LevelState::IsGamePlayPause)
         return;
     engine::Vec2 c = centre->getPosForDyrka();
     for (ClassRopeObject* anchor : ClassRopeObject::ArrRopeObjects.items()) {

@@ -2,7 +2,7 @@
 // One link of a rope: a sprite without a collider. During the background photo it only
 // switches its renderer off and on again, instead of stepping out of view.
 
-#include "objects/ClassDynamicObjects.h"
+#include "core/bodies/ClassDynamicObjects.h"
 
 class ClassLink : public ClassDynamicObjects {
 public:

@@ -3,13 +3,13 @@
 
 #include "core/ClassMath.h"
 #include "core/ClassSound.h"
+#include "core/LevelState.h"
 #include "core/NotificationCenter.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "level/ClassLevelController.h"
 #include "ropes/ClassControlRopes.h"
 #include "ropes/ClassDyrka.h"
 #include "ropes/ClassRope.h"
@@ -93,7 +93,7 @@ engine::Routine ClassRope::lookRopeToMouse() {
             }
             co_return;
         }
-        if (!ClassLevelController::IsGamePlayPause) {
+        if (!LevelState::IsGamePlayPause) {
             engine::Vec2 origin = getStartPoint();
             engine::Vec2 pointer = world().pointerWorldPosition();
             endLookingPosition = pointer;

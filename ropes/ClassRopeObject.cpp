@@ -1,9 +1,9 @@
 #include "ropes/ClassRopeObject.h"
 
+#include "core/LevelState.h"
 #include "engine/core/Reflection.h"
-#include "level/ClassLevelController.h"
-#include "objects/ClassFlash.h"
 #include "ropes/ClassControlRopes.h"
+#include "ropes/ClassFlash.h"
 #include "ropes/ClassRope.h"
 
 LiveList<ClassRopeObject> ClassRopeObject::ArrRopeObjects;
@@ -145,7 +145,7 @@ void ClassRopeObject::prepareBeforeBreakRope(ClassRopeObject* jointObjWithMe, Cl
 }
 
 void ClassRopeObject::setSelect() {
-    if (isNoForRope || ClassLevelController::IsGamePlayPause)
+    if (isNoForRope || LevelState::IsGamePlayPause)
         return;
     ClassMouseSelectedObjects::setSelect();
     showPrisoska();

@@ -5,12 +5,12 @@
 // pulls it, and the registry of all live anchors that the reach circle scans.
 
 #include "core/LiveList.h"
+#include "core/bodies/ClassMouseSelectedObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "level/ClassMouseSelectedObjects.h"
 
 class ClassFlash;
 class ClassRope;

@@ -3,13 +3,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "core/Edition.h"
 #include "core/Prefs.h"
 #include "engine/Log.h"
 #include "engine/store/PreferenceStore.h"
-
-#ifndef TRUFFLO_KIDS
-#define TRUFFLO_KIDS 0
-#endif
 
 std::filesystem::path AnalyticsLog::FilePath() {
     engine::PreferenceStore* store = Prefs::store();
@@ -19,10 +16,9 @@ std::filesystem::path AnalyticsLog::FilePath() {
 }
 
 void AnalyticsLog::Record(const std::string& event, const Params& params) {
-#if TRUFFLO_KIDS
-    (void)event;
-    (void)params;
-#else
+    // The kids edition records nothing.
+    if (edition::kKids)
+        return;
     std::filesystem::path file = FilePath();
     if (file.empty())
         return;
@@ -37,5 +33,4 @@ void AnalyticsLog::Record(const std::string& event, const Params& params) {
         return;
     }
     out << line.dump() << '\n';
-#endif
 }

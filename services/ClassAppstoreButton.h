@@ -1,7 +1,7 @@
 #pragma once
 // The store badge of the iPhone store: shown only on an iPhone. Its click is bound in the scene.
 
-#include "menus/ClassBaseButton.h"
+#include "core/ui/ClassBaseButton.h"
 
 class ClassAppstoreButton : public ClassBaseButton {
 public:

@@ -2,7 +2,7 @@
 // A button usable only while the player is signed in to the game service: every frame its
 // interactable state follows the sign-in. What a press does is bound in the scene.
 
-#include "menus/ClassBaseButton.h"
+#include "core/ui/ClassBaseButton.h"
 
 class ClassAutorisationButton : public ClassBaseButton {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The button to the maker's page on Facebook.
 
-#include "menus/ClassBaseButton.h"
+#include "core/ui/ClassBaseButton.h"
 
 class ClassButFacebook : public ClassBaseButton {
 public:

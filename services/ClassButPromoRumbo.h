@@ -2,7 +2,7 @@
 // A promotion button of the promotion dialog: shows the store badge of this platform, and a
 // click reports "CLICK_GLT2" from its place and opens the promoted game's store page.
 
-#include "menus/ClassBaseButton.h"
+#include "core/ui/ClassBaseButton.h"
 
 class ClassButPromoRumbo : public ClassBaseButton {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The rate button: reports the click from its place and opens this game's store page.
 
-#include "menus/ClassBaseButton.h"
+#include "core/ui/ClassBaseButton.h"
 
 class ClassButRate : public ClassBaseButton {
 public:

@@ -2,7 +2,7 @@
 // The share button: the button's click, then the click reported from its place. The sharing
 // itself is bound in the scene (`share` copies the share text to the clipboard).
 
-#include "menus/ClassBaseButton.h"
+#include "core/ui/ClassBaseButton.h"
 
 class ClassButSharing : public ClassBaseButton {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The in-level button that opens the promotion panel by hand.
 
-#include "menus/ClassBaseButton.h"
+#include "core/ui/ClassBaseButton.h"
 
 class ClassPlayFreeInLevel;
 

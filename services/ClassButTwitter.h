@@ -1,7 +1,7 @@
 #pragma once
 // The button to the maker's page on Twitter.
 
-#include "menus/ClassBaseButton.h"
+#include "core/ui/ClassBaseButton.h"
 
 class ClassButTwitter : public ClassBaseButton {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The button to the maker's website.
 
-#include "menus/ClassBaseButton.h"
+#include "core/ui/ClassBaseButton.h"
 
 class ClassButVelko : public ClassBaseButton {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // An advertising button with nothing beyond the game button.
 
-#include "menus/ClassBaseButton.h"
+#include "core/ui/ClassBaseButton.h"
 
 class ClassButtonAds : public ClassBaseButton {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The store badge of the Android store: hidden on an iPhone. Its click is bound in the scene.
 
-#include "menus/ClassBaseButton.h"
+#include "core/ui/ClassBaseButton.h"
 
 class ClassGoogleplayButton : public ClassBaseButton {
 public:

@@ -7,18 +7,11 @@
 #include <functional>
 #include <string>
 
-class ClassLinks {
+#include "core/ui/LinkPlaces.h"
+
+// The places (MENU, LEVEL, ...) are LinkPlaces'.
+class ClassLinks : public LinkPlaces {
 public:
-    // Places.
-    inline static const std::string MENU = "MENU";
-    inline static const std::string INTERLEVEL = "INTERLEVEL";
-    inline static const std::string LEVEL = "LEVEL";
-    inline static const std::string SELECTOR = "SELECTOR";
-    inline static const std::string SHOP = "SHOP";
-    inline static const std::string PROMO_SELECTOR = "PROMO_SELECTOR";
-    inline static const std::string PROMO_LEVEL = "PROMO_LEVEL";
-    inline static const std::string PAUSE = "PAUSE";
-    inline static const std::string MENU_SOCIAL = "MENU_SOCIAL";
     // Events.
     inline static const std::string START_LEVEL = "START_LEVEL";
     inline static const std::string CLICK_SKIP = "CLICK_SKIP";

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "menus/ClassBaseButton.h"
+#include "core/ui/ClassBaseButton.h"
 
 class ClassMoreGames : public ClassBaseButton {
 public:

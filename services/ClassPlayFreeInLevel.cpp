@@ -1,12 +1,12 @@
 #include "services/ClassPlayFreeInLevel.h"
 
+#include "core/LevelState.h"
 #include "core/Prefs.h"
 #include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "level/ClassLevelController.h"
 #include "services/ClassLinks.h"
 
 engine::Ref<ClassPlayFreeInLevel> ClassPlayFreeInLevel::PlayFreeInLevel;
@@ -16,8 +16,8 @@ bool ClassPlayFreeInLevel::IsPromoActive = false;
 namespace {
 
 void setLevelPaused(bool paused) {
-    ClassLevelController::IsGamePlayPause = paused;
-    if (ClassLevelController* level = ClassLevelController::LevelController.get())
+    LevelState::IsGamePlayPause = paused;
+    if (LevelState* level = LevelState::running())
         level->isPause = paused;
 }
 

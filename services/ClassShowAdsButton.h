@@ -2,9 +2,9 @@
 // The advertisement button: it checks every 151 frames whether it can be offered, plays its
 // attention animation while it can, and grants the rewarded skip when clicked.
 
+#include "core/ui/ClassBaseButton.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
-#include "menus/ClassBaseButton.h"
 
 class ClassShowAdsButton : public ClassBaseButton {
 public:

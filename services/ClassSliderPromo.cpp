@@ -1,9 +1,9 @@
 #include "services/ClassSliderPromo.h"
 
 #include "core/NotificationCenter.h"
+#include "core/ui/ClassBaseButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "menus/ClassBaseButton.h"
 #include "services/ClassMoreGames.h"
 
 void ClassSliderPromo::waitABit() {

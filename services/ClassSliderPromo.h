@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "level/ClassBaseMenuSlider.h"
+#include "core/ui/ClassBaseMenuSlider.h"
 
 class ClassSliderPromo : public ClassBaseMenuSlider {
 public:

@@ -2,7 +2,7 @@
 // The main menu's social dialog (the resource "sliderSocial"): a plain slide-in dialog whose
 // buttons lead to the maker's pages, rating and sharing.
 
-#include "level/ClassBaseMenuSlider.h"
+#include "core/ui/ClassBaseMenuSlider.h"
 
 class ClassSliderSocial : public ClassBaseMenuSlider {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A plain button of the social dialog; what it does is bound in the scene.
 
-#include "menus/ClassBaseButton.h"
+#include "core/ui/ClassBaseButton.h"
 
 class ClassSocialButton : public ClassBaseButton {
 public:

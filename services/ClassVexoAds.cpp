@@ -1,13 +1,13 @@
 #include "services/ClassVexoAds.h"
 
-#include "level/ClassCoins.h"
-#include "level/ClassLevelController.h"
+#include "core/ClassCoins.h"
+#include "core/LevelState.h"
 #include "services/ClassAchievements.h"
 
 void ClassVexoAds::ShowVideoAd(bool) {
     ClassCoins::Instance().addCoins(1000);
     IsWasVexoAd = true;
-    if (ClassLevelController::LevelController)
-        ClassLevelController::LevelController->levelWinFromSkip();
+    if (LevelState* level = LevelState::running())
+        level->levelWinFromSkip();
     ClassAchievements::MakeAchiByName(ClassAchievements::SKIP_LEVEL);
 }

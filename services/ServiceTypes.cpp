@@ -1,9 +1,9 @@
 #include "services/ServiceTypes.h"
 
-#include "engine/core/Reflection.h"
-#include "level/ClassBaseMenuSlider.h"
-#include "menus/ClassBaseButton.h"
+#include "core/RegisterOnce.h"
 #include "services/ClassAchievements.h"
+#include "services/ClassAdMobeInterlevelAds.h"
+#include "services/ClassAdMobeMenu.h"
 #include "services/ClassAppstoreButton.h"
 #include "services/ClassAutorisationButton.h"
 #include "services/ClassButFacebook.h"
@@ -15,34 +15,30 @@
 #include "services/ClassButTK.h"
 #include "services/ClassButTwitter.h"
 #include "services/ClassButVelko.h"
+#include "services/ClassButtonAds.h"
 #include "services/ClassGameService.h"
 #include "services/ClassGameServiceScreen.h"
 #include "services/ClassGoogleplayButton.h"
 #include "services/ClassMoreGames.h"
+#include "services/ClassPlayFreeInLevel.h"
+#include "services/ClassShowAdsButton.h"
 #include "services/ClassSliderPlayFreeInMainMenu.h"
 #include "services/ClassSliderPromo.h"
 #include "services/ClassSliderSocial.h"
 #include "services/ClassSocialButton.h"
-
-namespace {
-
-template <class T> void registerOnce(engine::Registry& registry) {
-    if (!registry.find<T>())
-        T::registerType(registry);
-}
-
-} // namespace
+#include "services/InterstitialController.h"
 
 void registerServiceTypes(engine::Registry& registry) {
     // The acorn awards its 50000th-acorn achievement through the keeper.
     ClassAchievements::Install();
+
+    // The game service.
     registerOnce<ClassGameService>(registry);
     registerOnce<ClassGameServiceScreen>(registry);
     registerOnce<ClassAchievements>(registry);
-    registerOnce<ClassBaseButton>(registry);
     registerOnce<ClassAutorisationButton>(registry);
-    // Links and promotion; the dialog base belongs to the level dialogs.
-    registerOnce<ClassBaseMenuSlider>(registry);
+
+    // Links and promotion.
     registerOnce<ClassButFacebook>(registry);
     registerOnce<ClassButTwitter>(registry);
     registerOnce<ClassButVelko>(registry);
@@ -59,4 +55,12 @@ void registerServiceTypes(engine::Registry& registry) {
     registerOnce<ClassSliderPlayFreeInMainMenu>(registry);
     registerOnce<ClassSliderPromo>(registry);
     registerOnce<ClassSliderSocial>(registry);
+    registerOnce<ClassPlayFreeInLevel>(registry);
+
+    // Advertising.
+    registerOnce<ClassShowAdsButton>(registry);
+    registerOnce<ClassButtonAds>(registry);
+    registerOnce<ClassAdMobeInterlevelAds>(registry);
+    registerOnce<ClassAdMobeMenu>(registry);
+    registerOnce<InterstitialController>(registry);
 }

@@ -1,6 +1,6 @@
 #include "BackgroundWorld.h"
 
-#include "core/GameTypes.h"
+#include "app/GameTypes.h"
 
 #include <filesystem>
 

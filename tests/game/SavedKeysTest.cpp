@@ -9,11 +9,11 @@
 
 #include "SpineWorld.h"
 #include "core/ClassFlags.h"
-#include "core/ClassSavedProgress.h"
 #include "core/Prefs.h"
 #include "menus/ClassButMusic.h"
 #include "menus/ClassButSound.h"
 #include "menus/ClassIconLevel.h"
+#include "menus/ClassSavedProgress.h"
 #include "shop/ClassIconSliderWardrobe.h"
 #include "shop/ClassShopScroll.h"
 

@@ -1,6 +1,6 @@
 #include "SpineWorld.h"
 
-#include "core/GameTypes.h"
+#include "app/GameTypes.h"
 
 #include "core/ClassFlags.h"
 #include "core/GameWorld.h"

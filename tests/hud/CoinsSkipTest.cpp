@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "HudWorld.h"
+#include "core/ClassCoins.h"
 #include "core/ClassFlags.h"
 #include "core/Prefs.h"
+#include "core/ui/ClassBaseButton.h"
 #include "engine/Log.h"
 #include "level/ClassButSkip.h"
 #include "level/ClassBuyCoins.h"
-#include "level/ClassCoins.h"
 #include "level/ClassLevelController.h"
 #include "level/ClassLevelMenu.h"
 #include "level/ClassSliderPause.h"
-#include "menus/ClassBaseButton.h"
 #include "services/ClassAchievements.h"
 #include "services/ClassVexoAds.h"
 

@@ -1,14 +1,16 @@
 #include "HudWorld.h"
 
-#include "core/GameTypes.h"
+#include "app/GameTypes.h"
 
 #include <random>
 
+#include "core/ClassCoins.h"
 #include "core/ClassFlags.h"
 #include "core/GameWorld.h"
 #include "core/NotificationCenter.h"
 #include "core/Prefs.h"
 #include "core/SpineTypes.h"
+#include "core/ui/ClassBaseButton.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Camera.h"
@@ -18,12 +20,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
-#include "level/ClassCoins.h"
 #include "level/ClassLevelController.h"
 #include "level/ClassLevelMenu.h"
 #include "level/ClassSliderCompleteLevel.h"
 #include "level/HudTypes.h"
-#include "menus/ClassBaseButton.h"
 #include "menus/ClassSliderYesNo.h"
 #include "services/ClassVexoAds.h"
 #include "support/GameStatics.h"

@@ -6,11 +6,11 @@
 #include "HudWorld.h"
 #include "core/ClassFlags.h"
 #include "core/NotificationCenter.h"
+#include "core/ui/ClassBaseButton.h"
 #include "engine/tween/TweenSystem.h"
 #include "level/ClassLevelController.h"
 #include "level/ClassLevelMenu.h"
 #include "level/ClassNumLevel.h"
-#include "menus/ClassBaseButton.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "HudWorld.h"
+#include "core/ClassCoins.h"
 #include "core/ClassFlags.h"
 #include "core/Prefs.h"
-#include "level/ClassCoins.h"
 #include "menus/ClassSliderClearProgress.h"
 #include "menus/ClassSliderSettings.h"
 #include "menus/ClassSliderYesNo.h"

@@ -1,6 +1,6 @@
 #include "MenuWorld.h"
 
-#include "core/GameTypes.h"
+#include "app/GameTypes.h"
 
 #include <fstream>
 #include <random>
@@ -10,6 +10,7 @@
 #include "core/NotificationCenter.h"
 #include "core/Prefs.h"
 #include "core/SpineTypes.h"
+#include "core/ui/ClassBaseButton.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/CoreTypes.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/UiTypes.h"
 #include "level/ClassLevelController.h"
 #include "menus/AutoFade.h"
-#include "menus/ClassBaseButton.h"
 #include "menus/MenuTypes.h"
 #include "objects/ClassAcorn.h"
 #include "services/ClassAchievements.h"

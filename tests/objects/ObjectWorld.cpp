@@ -1,6 +1,6 @@
 #include "ObjectWorld.h"
 
-#include "core/GameTypes.h"
+#include "app/GameTypes.h"
 
 #include <random>
 
@@ -8,6 +8,7 @@
 #include "core/NotificationCenter.h"
 #include "core/Prefs.h"
 #include "core/SpineTypes.h"
+#include "core/bodies/ClassStaticObjects.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Camera.h"
@@ -24,7 +25,6 @@
 #include "level/ClassLevelController.h"
 #include "objects/ClassAcorn.h"
 #include "objects/ClassPiggy.h"
-#include "objects/ClassStaticObjects.h"
 #include "objects/ObjectTypes.h"
 #include "ropes/RopeTypes.h"
 

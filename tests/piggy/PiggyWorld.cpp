@@ -1,6 +1,6 @@
 #include "PiggyWorld.h"
 
-#include "core/GameTypes.h"
+#include "app/GameTypes.h"
 
 #include <random>
 

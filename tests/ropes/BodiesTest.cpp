@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "RopeWorld.h"
+#include "core/bodies/ClassDynamicObjects.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "objects/ClassDynamicObjects.h"
 
 using namespace ropes_test;
 using engine::RigidbodyType2D;

@@ -1,6 +1,6 @@
 #include "RopeWorld.h"
 
-#include "core/GameTypes.h"
+#include "app/GameTypes.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +9,8 @@
 #include "core/GameWorld.h"
 #include "core/NotificationCenter.h"
 #include "core/SpineTypes.h"
+#include "core/bodies/ClassControllerMouseObjects.h"
+#include "core/bodies/ClassMouseSelectedObjects.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
@@ -18,9 +20,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
-#include "level/ClassControllerMouseObjects.h"
 #include "level/ClassLevelController.h"
-#include "level/ClassMouseSelectedObjects.h"
 #include "ropes/ClassControlRopes.h"
 #include "ropes/ClassCutLine.h"
 #include "ropes/ClassDyrka.h"

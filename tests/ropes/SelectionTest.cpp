@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "RopeWorld.h"
+#include "core/bodies/ClassMouseSelectedObjects.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "level/ClassMouseSelectedObjects.h"
 
 using namespace ropes_test;
 using engine::Vec2;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "core/GameTypes.h"
+#include "app/GameTypes.h"
 #include "core/GameWorld.h"
 #include "core/SpineTypes.h"
 #include "engine/audio/Audio.h"

@@ -1,4 +1,4 @@
-#include "core/GameTypes.h"
+#include "app/GameTypes.h"
 
 #include "core/SpineTypes.h"
 #include "engine/anim/Animation.h"
@@ -15,10 +15,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
-#include "level/BackgroundTypes.h"
+#include "level/LevelTypes.h"
+#include "menus/MenuTypes.h"
 #include "objects/ObjectTypes.h"
 #include "objects/PiggyTypes.h"
 #include "ropes/RopeTypes.h"
+#include "services/ServiceTypes.h"
 
 void registerGameTypes(engine::Registry& registry) {
     engine::registerCoreTypes(registry);
@@ -28,12 +30,15 @@ void registerGameTypes(engine::Registry& registry) {
     engine::registerTweenTypes(registry);
     engine::registerAudioTypes(registry);
     engine::registerPhysicsTypes(registry);
-    // Game classes after the engine's, and each subsystem after the ones it derives from.
+    // Game classes after the engine's, each folder after the folders below it (the layer order
+    // of docs/architecture.md), so every base is registered before the classes derived from it.
     registerSpineTypes(registry);
     registerRopeTypes(registry);
-    registerPiggyTypes(registry);
-    registerBackgroundTypes(registry);
     registerObjectTypes(registry);
+    registerPiggyTypes(registry);
+    registerServiceTypes(registry);
+    registerMenuTypes(registry);
+    registerLevelTypes(registry);
 }
 
 std::unique_ptr<engine::Platform> installGameSystems(engine::World& world, const GameSetup& setup) {

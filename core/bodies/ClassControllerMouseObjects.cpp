@@ -1,9 +1,9 @@
-#include "level/ClassControllerMouseObjects.h"
+#include "core/bodies/ClassControllerMouseObjects.h"
 
+#include "core/LevelState.h"
 #include "core/NotificationCenter.h"
+#include "core/bodies/ClassMouseSelectedObjects.h"
 #include "engine/core/Reflection.h"
-#include "level/ClassLevelController.h"
-#include "level/ClassMouseSelectedObjects.h"
 
 engine::Ref<ClassControllerMouseObjects> ClassControllerMouseObjects::ControllerMouseObjects;
 
@@ -15,20 +15,18 @@ void ClassControllerMouseObjects::awake() {
 
 void ClassControllerMouseObjects::start() {
     NotificationCenter::getI().addCallback(
-        ClassLevelController::EVENT_MOUSE_DOWN,
-        {this, &ClassControllerMouseObjects::mouseDownOnDisplay});
+        LevelState::EVENT_MOUSE_DOWN, {this, &ClassControllerMouseObjects::mouseDownOnDisplay});
 }
 
 void ClassControllerMouseObjects::onDestroy() {
     NotificationCenter::getI().removeCallback(
-        ClassLevelController::EVENT_MOUSE_DOWN,
-        {this, &ClassControllerMouseObjects::mouseDownOnDisplay});
+        LevelState::EVENT_MOUSE_DOWN, {this, &ClassControllerMouseObjects::mouseDownOnDisplay});
     if (ControllerMouseObjects.get() == this)
         ControllerMouseObjects = nullptr;
 }
 
 void ClassControllerMouseObjects::mouseDownOnDisplay(engine::Object*) {
-    if (ClassLevelController::IsGamePlayPause)
+    if (LevelState::IsGamePlayPause)
         return;
     if (!isMouseReactObjectSelected)
         NotificationCenter::getI().postNotification(EVENT_MOUSE_DOWN_ON_EMPTY_PLACE, this);

@@ -1,10 +1,10 @@
-#include "level/ClassMouseSelectedObjects.h"
+#include "core/bodies/ClassMouseSelectedObjects.h"
 
+#include "core/LevelState.h"
 #include "core/NotificationCenter.h"
+#include "core/bodies/ClassControllerMouseObjects.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "level/ClassControllerMouseObjects.h"
-#include "level/ClassLevelController.h"
 
 LiveList<ClassMouseSelectedObjects> ClassMouseSelectedObjects::ArrMouseSelectedObjects;
 bool ClassMouseSelectedObjects::IsAnySelected = false;
@@ -74,7 +74,7 @@ void ClassMouseSelectedObjects::setUnselect() {
 }
 
 void ClassMouseSelectedObjects::mouseDownOnEmpty(engine::Object*) {
-    if (!ClassLevelController::IsGamePlayPause && isSelected)
+    if (!LevelState::IsGamePlayPause && isSelected)
         setUnselect();
 }
 

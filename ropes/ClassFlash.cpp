@@ -1,4 +1,4 @@
-#include "objects/ClassFlash.h"
+#include "ropes/ClassFlash.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"

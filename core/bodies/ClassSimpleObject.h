@@ -1,7 +1,7 @@
 #pragma once
 // A plain movable body; the base of the selectable objects and of the self-moving gadgets.
 
-#include "objects/ClassDynamicObjects.h"
+#include "core/bodies/ClassDynamicObjects.h"
 
 class ClassSimpleObject : public ClassDynamicObjects {
 public:

@@ -1,14 +1,14 @@
-#include "level/ClassBaseMenuSlider.h"
+#include "core/ui/ClassBaseMenuSlider.h"
 
+#include "core/LevelState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
-#include "level/ClassLevelController.h"
 
 void ClassBaseMenuSlider::awake() {
     ClassBaseGameObject::awake();
-    ClassLevelController::IsGamePlayPause = true;
+    LevelState::IsGamePlayPause = true;
     startScale = transform().localScale();
     transform().setLocalScale({0, 0, 0});
 }
@@ -92,7 +92,7 @@ void ClassBaseMenuSlider::clickClose() {
 
 void ClassBaseMenuSlider::stopedInHome() {
     SetPauseResumeGameToAll(false);
-    ClassLevelController::IsGamePlayPause = false;
+    LevelState::IsGamePlayPause = false;
     if (mainParent)
         world().destroy(mainParent.get());
 }

@@ -1,4 +1,4 @@
-#include "objects/ClassDynamicObjects.h"
+#include "core/bodies/ClassDynamicObjects.h"
 
 #include "engine/core/Reflection.h"
 

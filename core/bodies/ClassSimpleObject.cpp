@@ -1,4 +1,4 @@
-#include "objects/ClassSimpleObject.h"
+#include "core/bodies/ClassSimpleObject.h"
 
 #include "engine/core/Reflection.h"
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/LiveList.h"
+#include "core/bodies/ClassSimpleObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
-#include "objects/ClassSimpleObject.h"
 
 class ClassMouseSelectedObjects : public ClassSimpleObject {
 public:

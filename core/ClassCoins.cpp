@@ -1,4 +1,4 @@
-#include "level/ClassCoins.h"
+#include "core/ClassCoins.h"
 
 #include <algorithm>
 

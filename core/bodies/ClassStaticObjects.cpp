@@ -1,4 +1,4 @@
-#include "objects/ClassStaticObjects.h"
+#include "core/bodies/ClassStaticObjects.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"

@@ -1,8 +1,8 @@
-#include "core/ClassSavedProgress.h"
+#include "menus/ClassSavedProgress.h"
 
+#include "core/ClassCoins.h"
 #include "core/ClassFlags.h"
 #include "core/Prefs.h"
-#include "level/ClassCoins.h"
 #include "menus/ClassIconLevel.h"
 #include "menus/ClassPreloader.h"
 #include "objects/ClassAcorn.h"

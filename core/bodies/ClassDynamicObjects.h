@@ -4,7 +4,7 @@
 // test, every physics step.
 
 #include "core/LiveList.h"
-#include "objects/ClassStaticObjects.h"
+#include "core/bodies/ClassStaticObjects.h"
 
 class ClassDynamicObjects : public ClassStaticObjects {
 public:

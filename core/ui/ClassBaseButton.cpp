@@ -1,16 +1,16 @@
-#include "menus/ClassBaseButton.h"
+#include "core/ui/ClassBaseButton.h"
 
+#include "core/ui/LinkPlaces.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "services/ClassLinks.h"
 
 ClassBaseButton::ClassBaseButton()
-    : MENU(ClassLinks::MENU), INTERLEVEL(ClassLinks::INTERLEVEL), LEVEL(ClassLinks::LEVEL),
-      SELECTOR(ClassLinks::SELECTOR), SHOP(ClassLinks::SHOP),
-      PROMO_SELECTOR(ClassLinks::PROMO_SELECTOR), PROMO_LEVEL(ClassLinks::PROMO_LEVEL),
-      PAUSE(ClassLinks::PAUSE), MENU_SOCIAL(ClassLinks::MENU_SOCIAL) {}
+    : MENU(LinkPlaces::MENU), INTERLEVEL(LinkPlaces::INTERLEVEL), LEVEL(LinkPlaces::LEVEL),
+      SELECTOR(LinkPlaces::SELECTOR), SHOP(LinkPlaces::SHOP),
+      PROMO_SELECTOR(LinkPlaces::PROMO_SELECTOR), PROMO_LEVEL(LinkPlaces::PROMO_LEVEL),
+      PAUSE(LinkPlaces::PAUSE), MENU_SOCIAL(LinkPlaces::MENU_SOCIAL) {}
 
 void ClassBaseButton::start() {
     ClassMyObject::start();

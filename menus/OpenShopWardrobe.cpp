@@ -1,0 +1,16 @@
+#include "menus/OpenShopWardrobe.h"
+
+#include "core/LevelState.h"
+#include "core/Prefs.h"
+#include "menus/AutoFade.h"
+#include "shop/ClassShopScroll.h"
+
+namespace {
+constexpr float kShopFadeTime = 0.3f;
+} // namespace
+
+void openShopWardrobe() {
+    LevelState::ResetLevelStatics();
+    Prefs::setString(ClassShopScroll::PREFS_NAME_OPEN, "WARDROBE");
+    AutoFade::LoadLevel("Shop", kShopFadeTime, kShopFadeTime, engine::Color::black(), true, true);
+}

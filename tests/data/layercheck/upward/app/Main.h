@@ -1,0 +1,2 @@
+#pragma once
+#include "level/High.h"
