@@ -19,8 +19,6 @@ if(TRUFFLO_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "TRUFFLO_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
   endif()
+  # tests/CMakeLists.txt adds the targets (tests/fuzz), once the libraries exist.
   add_compile_options(-fsanitize=fuzzer-no-link)
-  # The fuzz targets need the libraries, which the rest of this file defines.
-  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_subdirectory
-                 ${CMAKE_SOURCE_DIR}/tests/fuzz ${CMAKE_BINARY_DIR}/tests/fuzz)
 endif()

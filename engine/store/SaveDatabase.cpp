@@ -32,6 +32,9 @@ constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
 constexpr int kBusyTimeoutMs = 2000;
 // The first transaction (creating the table) is tried this often while the file stays busy.
 constexpr int kFirstTransactionTries = 5;
+// Switching a new file to its write-ahead log is tried this often, this far apart.
+constexpr int kJournalTries = 40;
+constexpr int kJournalRetryMs = 50;
 
 // Codes that mean the file itself is wrong, as opposed to the file being out of reach or busy.
 // Only these (and our own checks of its schema) ever set a save aside: SQLITE_ERROR and the
@@ -317,8 +320,17 @@ SaveDatabase::Opened SaveDatabase::openAs(const std::filesystem::path& file, Acc
 
     out.readOnly = sqlite3_db_readonly(connection, "main") == 1;
     if (!out.readOnly) {
-        Query mode(connection, "PRAGMA journal_mode = WAL");
-        std::string journal = mode.next() ? mode.text(0) : "";
+        // Switching needs the file to itself for a moment: another copy of the game opening
+        // it at the same time makes the switch busy (the busy handler is not asked), so wait.
+        std::string journal;
+        for (int attempt = 0; attempt < kJournalTries && journal != "wal"; ++attempt) {
+            if (attempt > 0)
+                sqlite3_sleep(kJournalRetryMs);
+            Query mode(connection, "PRAGMA journal_mode = WAL");
+            journal = mode.next() ? mode.text(0) : "";
+            if (!meansBusy(mode.rc()) && journal.empty())
+                break;
+        }
         if (journal != "wal")
             out.notices.push_back("it cannot use a write-ahead log (journal mode \"" + journal +
                                   "\"); writes are slower");

@@ -7,6 +7,8 @@
 
 #include "TestWorld.h"
 #include "engine/Log.h"
+#include "engine/anim/AnimationFiles.h"
+#include "engine/input/Replay.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneList.h"
 
@@ -120,6 +122,58 @@ TEST(BuildListNames, ThatLeadOutOfTheSceneFolderAreRefused) {
         EXPECT_TRUE(capture.contains("/scenes/1: expected a scene name")) << name;
         EXPECT_EQ(list.count(), 1) << "the list is left as it was";
     }
+}
+
+TEST(ClipNumbers, BeyondWhatAPoseOrAClockHoldsAreRefused) {
+    struct Case {
+        const char* clip;
+        const char* error;
+    } cases[] = {
+        {R"({"length": 1e39, "tracks": []})",
+         "c.anim.json: /length: expected a number in [0, 1000000]"},
+        {R"({"frameRate": 1e-30, "frames": 10, "tracks": []})",
+         "c.anim.json: /frameRate: expected a number in [0.01, 1000]"},
+        {R"({"length": 1, "tracks": [{"path": "a", "property": "position",
+             "keys": [{"t": 0, "value": [0, 1e39]}]}]})",
+         "c.anim.json: /tracks/0/keys/0/value: expected [x, y] or [x, y, z]"},
+        {R"({"length": 1, "tracks": [{"path": "a", "property": "rotation",
+             "keys": [{"t": 1e300, "value": 5}]}]})",
+         "c.anim.json: /tracks/0/keys/0/t: expected a number in [0, 1000000]"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        auto result = readClipFile(dir.write("c.anim.json", c.clip), "c");
+        bool found = false;
+        for (const auto& e : result.errors)
+            found = found || e.find(c.error) != std::string::npos;
+        EXPECT_TRUE(found) << c.clip << "\n" << (result.errors.empty() ? "" : result.errors[0]);
+    }
+}
+
+TEST(ReplayNumbers, OutsideTheWorldOrBeyondAnyRunAreRefused) {
+    struct Case {
+        const char* event;
+        const char* error;
+    } cases[] = {
+        {R"({"frame": 3, "type": "down", "x": 1e39, "y": 0})",
+         "r.json: /events/0/x: expected a number in [-10000, 10000]"},
+        {R"({"frame": 3, "type": "move", "x": 0, "y": -20000})",
+         "r.json: /events/0/y: expected a number in [-10000, 10000]"},
+        {R"({"frame": 18446744073709551615, "type": "up", "x": 0, "y": 0})",
+         "r.json: /events/0/frame: expected a frame number in [0, 10000000]"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto replay = Replay::parse(std::string(R"({"version": 1, "events": [)") + c.event + "]}",
+                                    "r.json", error);
+        EXPECT_FALSE(replay) << c.event;
+        EXPECT_EQ(error, c.error);
+    }
+    std::string error;
+    EXPECT_TRUE(Replay::parse(R"({"version": 1, "events": [{"frame": 3, "type": "down", "x": )"
+                              R"(-10000, "y": 10000}]})",
+                              "r.json", error))
+        << error;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ TEST(SharedSave, TwoProcessesStartingOnOneNewFolderKeepEveryWrite) {
                     _exit(1);
                 for (int i = 0; i < kWrites; ++i)
                     store->setInt("w" + std::to_string(w) + "_" + std::to_string(i), i);
+                for (const std::string& line : capture.lines())
+                    std::fprintf(stderr, "writer %d: %s\n", w, line.c_str());
                 _exit(capture.lines().empty() ? 0 : 2);
             }
             children.push_back(pid);
@@ -69,7 +72,8 @@ TEST(SharedSave, TwoProcessesStartingOnOneNewFolderKeepEveryWrite) {
             int status = 0;
             waitpid(pid, &status, 0);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-                << "round " << round << ": a writer failed (1: no save, 2: logged a fault)";
+                << "round " << round << ": a writer failed (1: no save, 2: logged a fault): "
+                << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
         }
         auto store = PreferenceStore::open(file);
         for (int w = 0; w < kWriters; ++w)

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "core/GameTypes.h"
+#include "app/GameTypes.h"
 #include "core/GameWorld.h"
 #include "core/NotificationCenter.h"
 #include "core/Prefs.h"
