@@ -29,6 +29,8 @@ seeds() {
 export ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# The targets' scratch files (a save synced on every write) are fastest in memory.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 mkdir -p "$BUILD/fuzz-artifacts"
 for target in $TARGETS; do
     corpus="$BUILD/fuzz-corpus/$target"

@@ -16,5 +16,10 @@ export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initia
 export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
+# Mesa's EGL/GL stack stays loaded for the tests: see scripts/lsan.supp.
+MESA=""
+for lib in /usr/lib/x86_64-linux-gnu/libEGL_mesa.so.0 /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so; do
+    [ -e "$lib" ] && MESA="$MESA${MESA:+:}$lib"
+done
+LD_PRELOAD="$MESA${LD_PRELOAD:+:$LD_PRELOAD}" ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
 ./scripts/fuzz.sh "${TRUFFLO_FUZZ_SECONDS:-15}" "$BUILD"

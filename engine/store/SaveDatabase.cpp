@@ -328,7 +328,7 @@ SaveDatabase::Opened SaveDatabase::openAs(const std::filesystem::path& file, Acc
                 sqlite3_sleep(kJournalRetryMs);
             Query mode(connection, "PRAGMA journal_mode = WAL");
             journal = mode.next() ? mode.text(0) : "";
-            if (!meansBusy(mode.rc()) && journal.empty())
+            if (!meansBusy(mode.rc()))
                 break;
         }
         if (journal != "wal")

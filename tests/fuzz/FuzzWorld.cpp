@@ -1,5 +1,6 @@
 #include "FuzzWorld.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
@@ -16,6 +17,11 @@ namespace fuzz {
 void quiet() {
     static bool done = false;
     if (!done) {
+        // No audio device, not even SDL's dummy one: opening and closing it for every input
+        // costs tens of milliseconds. The game then plays on its silent backend, as it does
+        // wherever audio cannot open.
+        setenv("SDL_AUDIODRIVER", "trufflo-fuzz-none", 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         engine::log::setLevel(
             static_cast<engine::log::Level>(static_cast<int>(engine::log::Level::Error) + 1));
         done = true;
