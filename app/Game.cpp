@@ -116,11 +116,12 @@ bool Game::init(std::string& error) {
     return true;
 }
 
-void Game::frame(float dt) {
+bool Game::frame(float dt) {
     engine::World& w = *world_;
     uint64_t index = w.time().frameCount;
     w.input().beginFrame();
-    platform_->pumpEvents(w);
+    if (!platform_->pumpEvents(w))
+        return false; // the window was closed
     if (replay_)
         replay_->apply(w, index);
     if (!options_.record.empty())
@@ -140,6 +141,7 @@ void Game::frame(float dt) {
                                (options_.screenshotDir / name.str()).string() +
                                (ec ? ": " + ec.message() : ""));
     }
+    return true;
 }
 
 void Game::afterFrame(uint64_t index) {
@@ -170,33 +172,20 @@ int Game::run() {
                          : 600;
     const bool stopWhenDecided = !options_.expect.empty();
 
-    bool quit = false;
-    if (options_.headless) {
-        for (int64_t i = 0; i < frames; ++i) {
-            frame(kHeadlessFrame);
-            if (stopWhenDecided && outcome_.decided())
-                break;
-        }
-    } else {
-        double last = platform_->now();
-        for (int64_t i = 0; (frames < 0 || i < frames) && !quit; ++i) {
-            double now = platform_->now();
-            float dt = static_cast<float>(now - last);
+    // One loop for both modes: headless frames are a fixed 1/60 s, window frames the time
+    // since the last one; a window run without --frames goes on until the window closes.
+    double last = platform_->now();
+    for (int64_t i = 0; frames < 0 || i < frames; ++i) {
+        float dt = kHeadlessFrame;
+        if (!options_.headless) {
+            const double now = platform_->now();
+            dt = static_cast<float>(now - last);
             last = now;
-            w.input().beginFrame();
-            if (!platform_->pumpEvents(w)) {
-                quit = true;
-                break;
-            }
-            uint64_t index = w.time().frameCount;
-            if (replay_)
-                replay_->apply(w, index);
-            if (!options_.record.empty())
-                recorder_.capture(w, index);
-            w.frame(dt);
-            platform_->present(w);
-            afterFrame(index);
         }
+        if (!frame(dt))
+            break;
+        if (stopWhenDecided && outcome_.decided())
+            break;
     }
 
     int code = 0;

@@ -51,7 +51,9 @@ public:
 
 private:
     bool wantsPictures() const;
-    void frame(float dt);
+    // One frame of either mode: input, replay or recording, the world's frame, the picture, the
+    // outcome and the --screenshot-every capture. False when the window was closed.
+    bool frame(float dt);
     // After a frame: notes the level's outcome; a won level goes on to the next one while
     // there is no level selector to return to.
     void afterFrame(uint64_t index);

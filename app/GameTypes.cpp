@@ -21,6 +21,7 @@
 #include "objects/PiggyTypes.h"
 #include "ropes/RopeTypes.h"
 #include "services/ServiceTypes.h"
+#include "shop/ShopTypes.h"
 
 void registerGameTypes(engine::Registry& registry) {
     engine::registerCoreTypes(registry);
@@ -37,6 +38,7 @@ void registerGameTypes(engine::Registry& registry) {
     registerObjectTypes(registry);
     registerPiggyTypes(registry);
     registerServiceTypes(registry);
+    registerShopTypes(registry);
     registerMenuTypes(registry);
     registerLevelTypes(registry);
 }

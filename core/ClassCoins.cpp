@@ -16,7 +16,7 @@ ClassCoins& ClassCoins::Instance() {
     return *m_instance;
 }
 
-void ClassCoins::Forget() {
+void ClassCoins::forget() {
     m_instance.reset();
 }
 

@@ -17,7 +17,7 @@ public:
     // Made and loaded from the saved count on first use.
     static ClassCoins& Instance();
     // Drops the keeper, so the next use loads again (a new save file).
-    static void Forget();
+    static void forget();
 
     int getCoins() const { return coins; }
     void addCoins(int addValue);

@@ -8,6 +8,6 @@ LevelState* LevelState::running() {
     return dynamic_cast<LevelState*>(RunningLevel.get());
 }
 
-void LevelState::ResetLevelStatics() {
+void LevelState::resetLevelStatics() {
     isMouseDown = false;
 }

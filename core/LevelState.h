@@ -21,10 +21,12 @@ public:
     // The running level's controller; null between levels.
     static LevelState* running();
     // The statics a level resets when it starts and ends.
-    static void ResetLevelStatics();
+    static void resetLevelStatics();
 
     virtual void acornEated() = 0;
     virtual void acornLose() = 0;
     virtual void levelWinFromSkip() = 0;
     virtual void RESET() = 0;
+    // A blow or a burst has just happened: the countdown to a loss starts again.
+    virtual void resetTimeWaitLose() = 0;
 };

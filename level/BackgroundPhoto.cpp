@@ -17,17 +17,17 @@ int roundHalfEven(double v) {
 
 } // namespace
 
-float BackgroundPhoto::FonLevelScale(float s) {
+float BackgroundPhoto::fonLevelScale(float s) {
     float b = s < 4.2745538f ? 3.8f : 4.2745538f;
     return ((s - b) * 100.0f / (4.5f - b)) * (-0.016000032f) / 100.0f + 1.427f;
 }
 
-PhotoSize BackgroundPhoto::FonLevelSize(float s, int pixelWidth, int pixelHeight) {
-    double k = FonLevelScale(s);
+PhotoSize BackgroundPhoto::fonLevelSize(float s, int pixelWidth, int pixelHeight) {
+    double k = fonLevelScale(s);
     return {roundHalfEven(k * pixelWidth), roundHalfEven(k * pixelHeight)};
 }
 
-PhotoSize BackgroundPhoto::HiResSize(float s, int pixelWidth, int pixelHeight) {
+PhotoSize BackgroundPhoto::hiResSize(float s, int pixelWidth, int pixelHeight) {
     float k = s / 3.15f;
     float w = k * static_cast<float>(pixelWidth);
     float h = k * static_cast<float>(pixelHeight);
@@ -40,7 +40,7 @@ std::string BackgroundPhoto::Take(const engine::Camera& camera, PhotoSize size) 
     return ClassMath::GetScreenShot(camera, size.width, size.height);
 }
 
-void BackgroundPhoto::ShowOn(engine::SpriteRenderer& renderer, const std::string& sprite,
+void BackgroundPhoto::showOn(engine::SpriteRenderer& renderer, const std::string& sprite,
                              const engine::Camera& camera) {
     renderer.setSprite(sprite);
     engine::Vec2 view{2 * camera.halfWidth(), 2 * camera.orthographicSize};

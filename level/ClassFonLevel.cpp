@@ -36,7 +36,7 @@ void ClassFonLevel::start() {
 engine::Routine ClassFonLevel::playMus() {
     // One physics step: the level controller has taken the level number by then.
     co_await engine::nextFixedStep();
-    FonSeason season = FonSeason::ForLevel(ClassLevelController::NumLevel);
+    FonSeason season = FonSeason::forLevel(ClassLevelController::NumLevel);
     if (!season.ambience.empty())
         ClassSound::Play(ClassSound::GetAudioclipByName(season.ambience), season.ambienceVolume,
                          true, false);
@@ -60,12 +60,12 @@ engine::Routine ClassFonLevel::shotRoutine() {
 
     const engine::ScreenSize& screen = world().screen();
     PhotoSize size =
-        BackgroundPhoto::FonLevelSize(camera->orthographicSize, screen.width, screen.height);
+        BackgroundPhoto::fonLevelSize(camera->orthographicSize, screen.width, screen.height);
     std::string photo = BackgroundPhoto::Take(*camera, size);
     engine::log::info("ClassFonLevel shot: camera pixel height " + std::to_string(screen.height));
     if (auto* sprite = gameObject().getComponent<engine::SpriteRenderer>();
         sprite && !photo.empty())
-        BackgroundPhoto::ShowOn(*sprite, photo, *camera);
+        BackgroundPhoto::showOn(*sprite, photo, *camera);
 
     ClassMyObject::ActionAfterCreateBackground();
     if (engine::GameObject* veil = pelena.get())

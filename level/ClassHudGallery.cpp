@@ -8,7 +8,7 @@
 #include "level/ClassSliderCompleteLevel.h"
 #include "level/ClassSliderPause.h"
 #include "menus/ClassSliderSettings.h"
-#include "menus/ClassSliderYesNo.h"
+#include "shop/ClassSliderYesNo.h"
 
 void ClassHudGallery::awake() {
     // Before the banner and the HUD start, which read the level number.

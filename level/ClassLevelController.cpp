@@ -143,7 +143,7 @@ void ClassLevelController::waitShowAutoPromo() {
 
 engine::Routine ClassLevelController::setAllDynamicSleep() {
     co_await engine::nextFixedStep();
-    ResetLevelStatics();
+    resetLevelStatics();
     ClassPelena::Init();
     for (int step = 1; step < kSleepAfterSteps; ++step)
         co_await engine::nextFixedStep();
@@ -264,14 +264,14 @@ void ClassLevelController::resetTimeWaitLose() {
 }
 
 void ClassLevelController::NEXT_LEVEL_FROM_PAUSE() {
-    ResetLevelStatics();
+    resetLevelStatics();
     Prefs::setInt(levelKey(ClassIconLevel::OpenLevel, NumLevel), 1);
     NumLevel = NumLevel + 1;
     AutoFade::LoadLevelByInd(NumLevel, kFadeTime, kFadeTime, kFadeColor);
 }
 
 void ClassLevelController::NEXT_LEVEL_FROM_COMPLETE() {
-    ResetLevelStatics();
+    resetLevelStatics();
     IsGamePlayPause = true;
     const int left = NumLevel;
     NumLevel = left + 1;
@@ -284,17 +284,17 @@ void ClassLevelController::NEXT_LEVEL_FROM_COMPLETE() {
 }
 
 void ClassLevelController::RESET() {
-    ResetLevelStatics();
+    resetLevelStatics();
     AutoFade::LoadLevelByInd(NumLevel, kFadeTime, kFadeTime, kFadeColor);
 }
 
 void ClassLevelController::SELECTOR() {
-    ResetLevelStatics();
+    resetLevelStatics();
     AutoFade::LoadLevel("Selector", kFadeTime, kFadeTime, kFadeColor, true, true);
 }
 
 void ClassLevelController::MENU() {
-    ResetLevelStatics();
+    resetLevelStatics();
     AutoFade::LoadLevel("Menu", kFadeTime, kFadeTime, kFadeColor, true, true);
 }
 
@@ -312,7 +312,7 @@ void ClassLevelController::destroy() {
     isMouseDown = false;
     NotificationCenter::getI().removeCallback(ClassPiggy::PIGGY_DIED, piggyDiedCallback(this));
     NotificationCenter::getI().removeCallback(ClassRope::ROPE_STARTED, wakeUpCallback(this));
-    ResetLevelStatics();
+    resetLevelStatics();
     ClassEggShapka::Ii = 0;
     ClassAcorn::CountAcornsOnLevel = 0;
     if (LevelController.get() == this)

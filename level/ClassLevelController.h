@@ -40,7 +40,7 @@ public:
     void acornEated() override;
     void acornLose() override;
     void levelWinFromSkip() override;
-    void resetTimeWaitLose();
+    void resetTimeWaitLose() override;
     void NEXT_LEVEL_FROM_PAUSE();
     void NEXT_LEVEL_FROM_COMPLETE();
     void RESET() override;

@@ -2,6 +2,7 @@
 
 #include "core/ClassFlags.h"
 #include "core/GameWorld.h"
+#include "core/InstanceFromResource.h"
 #include "core/NotificationCenter.h"
 #include "core/ui/ClassBaseButton.h"
 #include "engine/Log.h"
@@ -18,21 +19,7 @@ const std::string kPromoClose = "CLICK_CLOSE_CLIDER_PROMO";
 engine::Ref<ClassLevelMenu> ClassLevelMenu::m_Instance;
 
 ClassLevelMenu& ClassLevelMenu::Instance() {
-    if (!m_Instance) {
-        engine::World& world = gameWorld();
-        engine::GameObject* object = nullptr;
-        if (world.resources().resolve("levelMenu", {".json"}))
-            object = world.instantiate("levelMenu");
-        if (!object)
-            object = world.createObject("levelMenu");
-        auto* menu = object->getComponent<ClassLevelMenu>();
-        if (!menu)
-            menu = object->getComponentInChildren<ClassLevelMenu>(true);
-        if (!menu)
-            menu = object->addComponent<ClassLevelMenu>();
-        m_Instance = menu;
-    }
-    return *m_Instance;
+    return instanceFromResource(m_Instance, "levelMenu", true);
 }
 
 void ClassLevelMenu::ShowNumLevel(int numLevel) {
@@ -83,7 +70,7 @@ engine::Routine ClassLevelMenu::waitABit() {
 void ClassLevelMenu::onClickPause() {
     ShowSliderPause();
     engine::log::error("5555555555");
-    AdService::ShowInterstitial();
+    AdService::showInterstitial();
 }
 
 void ClassLevelMenu::ShowSliderPause() {

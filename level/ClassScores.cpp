@@ -29,7 +29,7 @@ void ClassScores::onDestroy() {
     Scores = 0;
 }
 
-std::string ClassScores::FormatScores(int scores) {
+std::string ClassScores::formatScores(int scores) {
     std::string text = std::to_string(scores);
     if (text.size() < kMinDigits)
         text.insert(0, kMinDigits - text.size(), '0');
@@ -37,7 +37,7 @@ std::string ClassScores::FormatScores(int scores) {
 }
 
 void ClassScores::showScores() {
-    strScores = FormatScores(Scores);
+    strScores = formatScores(Scores);
 }
 
 void ClassScores::registerType(engine::Registry& registry) {

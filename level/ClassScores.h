@@ -26,7 +26,7 @@ public:
     void onDestroy() override;
 
     // "0998": the score in decimal, left-padded with "0" to four characters.
-    static std::string FormatScores(int scores);
+    static std::string formatScores(int scores);
 
     static void registerType(engine::Registry& registry);
 

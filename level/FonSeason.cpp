@@ -10,7 +10,7 @@ const FonSeason kWinter{FonSeason::Kind::Winter, "Sounds/Level/Фон/musZima", 
 
 } // namespace
 
-FonSeason FonSeason::ForLevel(int numLevel) {
+FonSeason FonSeason::forLevel(int numLevel) {
     if (numLevel <= 22)
         return kSummer;
     if (numLevel <= 41)
@@ -20,7 +20,7 @@ FonSeason FonSeason::ForLevel(int numLevel) {
     return kSummer;
 }
 
-const char* FonSeason::NameOf(Kind kind) {
+const char* FonSeason::nameOf(Kind kind) {
     switch (kind) {
     case Kind::Summer:
         return "Summer";

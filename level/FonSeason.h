@@ -13,6 +13,6 @@ struct FonSeason {
     std::string ambience; // sound resource path of the looping effect; empty: none
     float ambienceVolume = 0;
 
-    static FonSeason ForLevel(int numLevel);
-    static const char* NameOf(Kind kind); // "Summer", "Autumn", "Winter": the art folders
+    static FonSeason forLevel(int numLevel);
+    static const char* nameOf(Kind kind); // "Summer", "Autumn", "Winter": the art folders
 };

@@ -30,7 +30,7 @@ engine::Routine HiResScreenShots::shot() {
 
     const engine::ScreenSize& screen = world().screen();
     PhotoSize size =
-        BackgroundPhoto::HiResSize(camera->orthographicSize, screen.width, screen.height);
+        BackgroundPhoto::hiResSize(camera->orthographicSize, screen.width, screen.height);
     auto* sprite = gameObject().addComponent<engine::SpriteRenderer>();
     // The photo is the background: on the first layer, over every picture left there (it shows
     // them already), under everything on the later layers.
@@ -44,7 +44,7 @@ engine::Routine HiResScreenShots::shot() {
     ClassMyObject::ActionAfterCreateBackground();
     // Fitted to the view from this object's own place, now that it is back there.
     if (!photo.empty())
-        BackgroundPhoto::ShowOn(*sprite, photo, *camera);
+        BackgroundPhoto::showOn(*sprite, photo, *camera);
 }
 
 void HiResScreenShots::registerType(engine::Registry& registry) {

@@ -71,7 +71,7 @@ void AutoFade::LoadLevelNow(const std::string& nameCurLevelScene) {
     gameWorld().loadScene(nameCurLevelScene);
 }
 
-void AutoFade::LoadLastLevel(float aFadeOutTime, float aFadeInTime, engine::Color aColor) {
+void AutoFade::loadLastLevel(float aFadeOutTime, float aFadeInTime, engine::Color aColor) {
     if (NameLastLevel.empty())
         LoadLevelByInd(NumLastLevel, aFadeOutTime, aFadeInTime, aColor);
     else

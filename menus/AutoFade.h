@@ -41,7 +41,7 @@ public:
     // Opens the scene at once: no fade, nothing recorded.
     static void LoadLevelNow(const std::string& nameCurLevelScene);
     // Back to the scene that was left: by NameLastLevel, or by NumLastLevel when that is empty.
-    static void LoadLastLevel(float aFadeOutTime, float aFadeInTime, engine::Color aColor);
+    static void loadLastLevel(float aFadeOutTime, float aFadeInTime, engine::Color aColor);
 
     void StartFade(float aFadeOutTime, float aFadeInTime, engine::Color aColor, bool isFadeInStart,
                    bool isFadeInFinish);

@@ -6,7 +6,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/ui/UIImage.h"
 
-std::string ClassBaseSelectorFon::FullPicturePath(const std::string& lowPath) {
+std::string ClassBaseSelectorFon::fullPicturePath(const std::string& lowPath) {
     size_t slash = lowPath.find_last_of('/');
     std::string folder = slash == std::string::npos ? "" : lowPath.substr(0, slash + 1);
     std::string name = lowPath.substr(folder.size());
@@ -24,7 +24,7 @@ void ClassBaseSelectorFon::awake() {
     engine::log::info(std::string("ClassBaseSelectorFon ClassGameManager.Instance.isLowDevice=") +
                       (low ? "True" : "False"));
     if (!low)
-        image->setSprite(FullPicturePath(image->sprite()));
+        image->setSprite(fullPicturePath(image->sprite()));
 }
 
 void ClassBaseSelectorFon::registerType(engine::Registry& registry) {

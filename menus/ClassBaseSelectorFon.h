@@ -17,7 +17,7 @@ public:
     engine::Ref<engine::UIImage> componentImage;
 
     // "Sprites/Selector/Fons/hills_low" -> "Sprites/Selector/Fons/hills".
-    static std::string FullPicturePath(const std::string& lowPath);
+    static std::string fullPicturePath(const std::string& lowPath);
 
     void awake() override;
 

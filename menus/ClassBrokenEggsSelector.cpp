@@ -7,7 +7,7 @@
 #include "objects/ClassAcorn.h"
 #include "services/ClassLinks.h"
 
-std::string ClassBrokenEggsSelector::CounterText(int count) {
+std::string ClassBrokenEggsSelector::counterText(int count) {
     std::string s = std::to_string(count);
     if (s.size() < 4)
         s.insert(0, 4 - s.size(), '0');
@@ -21,7 +21,7 @@ void ClassBrokenEggsSelector::start() {
         gameObject().setActive(false);
         return;
     }
-    std::string text = CounterText(eaten);
+    std::string text = counterText(eaten);
     if (engine::UIText* t = countEated.get())
         t->setText(text);
     if (engine::UIText* t = countEaterFon.get())

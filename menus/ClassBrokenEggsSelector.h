@@ -15,7 +15,7 @@ public:
     engine::Ref<engine::UIText> countEated, countEaterFon;
 
     // 42 -> "0042"; five digits and more unpadded.
-    static std::string CounterText(int count);
+    static std::string counterText(int count);
 
     void start() override;
     void onClick() override;

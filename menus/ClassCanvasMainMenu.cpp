@@ -82,7 +82,7 @@ void ClassCanvasMainMenu::onClickSocial() {
 
 void ClassCanvasMainMenu::onClickAchievements() {
     engine::log::info("onClickAchievements");
-    ClassGameService::ShowAchievementsUI();
+    ClassGameService::showAchievementsUI();
 }
 
 void ClassCanvasMainMenu::onClickLeaderboard() {
@@ -97,15 +97,15 @@ void ClassCanvasMainMenu::onClickLogin() {
 
 void ClassCanvasMainMenu::gameCenterActivate() {
     appendDebug("\nGame service activated");
-    ClassGameService::Activate();
+    ClassGameService::activate();
 }
 
 void ClassCanvasMainMenu::gameCenterAutorisation() {
     appendDebug("\nStart Try To Authentication");
-    if (ClassGameService::IsSignedIn())
+    if (ClassGameService::isSignedIn())
         return;
     engine::Ref<ClassCanvasMainMenu> self(this);
-    ClassGameService::Authenticate([self](bool success) {
+    ClassGameService::authenticate([self](bool success) {
         if (ClassCanvasMainMenu* m = self.get())
             m->ProcessAuthentication(success);
         else
@@ -120,16 +120,16 @@ void ClassCanvasMainMenu::ProcessAuthentication(bool success) {
         return;
     }
     engine::log::info("Authenticated ok");
-    appendDebug("\nAuthenticated ok: user - " + ClassGameService::UserName());
+    appendDebug("\nAuthenticated ok: user - " + ClassGameService::userName());
     engine::Ref<ClassCanvasMainMenu> self(this);
-    ClassGameService::LoadAchievements([self](std::vector<std::string> ids) {
+    ClassGameService::loadAchievements([self](std::vector<std::string> ids) {
         if (ClassCanvasMainMenu* m = self.get())
             m->loadAchi(ids);
     });
 }
 
 void ClassCanvasMainMenu::loadAchi(const std::vector<std::string>& achievements) {
-    ClassAchievements::TakeLoadedAchievements(achievements);
+    ClassAchievements::takeLoadedAchievements(achievements);
 }
 
 void ClassCanvasMainMenu::registerType(engine::Registry& registry) {

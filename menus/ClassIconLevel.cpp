@@ -35,7 +35,7 @@ std::string key(const std::string& prefix, int n) {
 
 } // namespace
 
-bool ClassIconLevel::IsLevelOpen(int n) {
+bool ClassIconLevel::isLevelOpen(int n) {
     return n == 1 || Prefs::getInt(key(OpenLevel, n)) == 1;
 }
 
@@ -51,7 +51,7 @@ bool ClassIconLevel::GetIs3LevelsCreared() {
     return GetIsLevelPassed(1) && GetIsLevelPassed(2) && GetIsLevelPassed(3);
 }
 
-std::vector<ClassIconLevel*> ClassIconLevel::Icons() {
+std::vector<ClassIconLevel*> ClassIconLevel::icons() {
     return ArrIcons.items();
 }
 

@@ -47,14 +47,14 @@ public:
     ClassSound::Clip soundClick;
 
     // Level 1 counts as open whether or not its key is set.
-    static bool IsLevelOpen(int numLevel);
+    static bool isLevelOpen(int numLevel);
     static void CancelCurrent();
     static float GetCurrentPositionY();
     static bool GetIsLevelOpen(int numberLevel);
     static bool GetIsLevelPassed(int numberLevel);
     static bool GetIs3LevelsCreared();
     // The icons alive in the selector, in start order.
-    static std::vector<ClassIconLevel*> Icons();
+    static std::vector<ClassIconLevel*> icons();
 
     void start() override;
     void destroy() override;

@@ -53,7 +53,7 @@ void ClassPreloader::start() {
 
 void ClassPreloader::gameCenterActivate() {
     appendDebug("\nGame service activated");
-    ClassGameService::Activate();
+    ClassGameService::activate();
 }
 
 void ClassPreloader::openAllLevelsIfKids() {
@@ -66,11 +66,11 @@ void ClassPreloader::openAllLevelsIfKids() {
 
 void ClassPreloader::gameCenterAutorisation() {
     appendDebug("\nStart Try To Authentication");
-    if (ClassGameService::IsSignedIn())
+    if (ClassGameService::isSignedIn())
         return;
     // The answer may come after this scene has gone; it then only reaches the service work.
     engine::Ref<ClassPreloader> self(this);
-    ClassGameService::Authenticate([self](bool success) {
+    ClassGameService::authenticate([self](bool success) {
         if (ClassPreloader* p = self.get()) {
             p->ProcessAuthentication(success);
             return;
@@ -91,17 +91,17 @@ void ClassPreloader::ProcessAuthentication(bool success) {
         return;
     }
     engine::log::info("Authenticated ok");
-    appendDebug("\nAuthenticated ok: user - " + ClassGameService::UserName());
+    appendDebug("\nAuthenticated ok: user - " + ClassGameService::userName());
     ClassAchievements::UpdateAchievementsAndLeaderboards();
     engine::Ref<ClassPreloader> self(this);
-    ClassGameService::LoadAchievements([self](std::vector<std::string> ids) {
+    ClassGameService::loadAchievements([self](std::vector<std::string> ids) {
         if (ClassPreloader* p = self.get())
             p->loadAchi(ids);
     });
 }
 
 void ClassPreloader::loadAchi(const std::vector<std::string>& achievements) {
-    ClassAchievements::TakeLoadedAchievements(achievements);
+    ClassAchievements::takeLoadedAchievements(achievements);
 }
 
 void ClassPreloader::startMenu() {

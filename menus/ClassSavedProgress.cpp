@@ -10,7 +10,7 @@
 #include "services/ClassPlayFreeInLevel.h"
 #include "shop/ClassIconSliderWardrobe.h"
 
-std::vector<std::string> ClassSavedProgress::ClearedKeys() {
+std::vector<std::string> ClassSavedProgress::clearedKeys() {
     std::vector<std::string> keys;
     for (int n = 1; n <= ClassFlags::CountLevels; ++n)
         for (const std::string* prefix :
@@ -23,19 +23,19 @@ std::vector<std::string> ClassSavedProgress::ClearedKeys() {
                  ClassPlayFreeInLevel::AUTO_SHOW_PROMO_IN_LEVEL, ClassPreloader::IS_GAME_WAS_LOADED,
                  ClassIconLevel::NumCurrentLevel, ClassCoins::SAVE_COINS});
     for (const char* costume : {"AUTUMN", "WINTER", "SUMMER", "DEFAULT", "WIKING", "PIRATE"})
-        keys.push_back(ClassIconSliderWardrobe::OwnedKey(costume));
+        keys.push_back(ClassIconSliderWardrobe::ownedKey(costume));
     keys.insert(keys.end(), {ClassAcorn::COUNT_EATED_ACORNS, ClassIconSliderWardrobe::IS_USE,
                              ClassIconLevel::IS_GAMEOVER, ClassAcorn::IS_GET_50000});
     return keys;
 }
 
-void ClassSavedProgress::ClearProgress() {
-    for (const std::string& key : ClearedKeys())
+void ClassSavedProgress::clearProgress() {
+    for (const std::string& key : clearedKeys())
         Prefs::setInt(key, 0);
     ClassFlags::IsOpenAllLevels = false;
 }
 
-bool ClassSavedProgress::OpenAllLevelsIfKidsFirstStart() {
+bool ClassSavedProgress::openAllLevelsIfKidsFirstStart() {
     if (Prefs::getInt(ClassPreloader::IS_GAME_WAS_LOADED) != 0)
         return false;
     for (int n = 2; n <= ClassFlags::CountLevels; ++n) {

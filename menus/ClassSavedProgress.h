@@ -13,11 +13,11 @@ public:
     // counters, "NumCurrentLevel", the coins, the costume owned flags, the acorn total and the
     // game-over, costume-use and 50,000-acorns flags; then clears ClassFlags::IsOpenAllLevels.
     // Settings, the selected costume, the story flag and the achievements stay.
-    static void ClearProgress();
+    static void clearProgress();
     // The keys ClearProgress writes, in its order.
-    static std::vector<std::string> ClearedKeys();
+    static std::vector<std::string> clearedKeys();
 
     // Kids edition, when "IS_GAME_WAS_LOADED" is 0: levels 2..CountLevels open, passed and
     // marked skipped, then "IS_GAME_WAS_LOADED" = 1. False when it had run before.
-    static bool OpenAllLevelsIfKidsFirstStart();
+    static bool openAllLevelsIfKidsFirstStart();
 };

@@ -6,7 +6,7 @@
 #include "engine/core/Reflection.h"
 #include "menus/AutoFade.h"
 
-void ClassSliderClearProgress::ClearSavedProgress() {
+void ClassSliderClearProgress::clearSavedProgress() {
     for (int n = 1; n <= ClassFlags::CountLevels; ++n)
         for (const char* prefix :
              {"OpenLevel", "PassedLevel", "ScoreLevel", "MaxScoreLevel", "NoSkipLevel"})
@@ -17,7 +17,7 @@ void ClassSliderClearProgress::ClearSavedProgress() {
         Prefs::setInt(key, 0);
     Prefs::setInt(ClassCoins::SAVE_COINS, 0);
     // The keeper reloads, so the shown balance follows the store.
-    ClassCoins::Forget();
+    ClassCoins::forget();
     for (const char* costume : {"AUTUMN", "WINTER", "SUMMER", "DEFAULT", "WIKING", "PIRATE"})
         Prefs::setInt(std::string(costume) + "IS_BUY1", 0);
     for (const char* key : {"COUNT_EATED_ACORNS", "IS_USE", "IS_GAMEOVER", "IS_GET_50000"})
@@ -26,7 +26,7 @@ void ClassSliderClearProgress::ClearSavedProgress() {
 }
 
 void ClassSliderClearProgress::clickOk() {
-    ClearSavedProgress();
+    clearSavedProgress();
     AutoFade::LoadLevel("Selector", 0.5f, 0.5f, engine::Color::black());
 }
 

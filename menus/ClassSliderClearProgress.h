@@ -8,7 +8,7 @@ class ClassSliderClearProgress : public ClassBaseMenuSlider {
 public:
     void clickOk();
     // The keys clickOk writes, without opening the selector.
-    static void ClearSavedProgress();
+    static void clearSavedProgress();
 
     static void registerType(engine::Registry& registry);
 };

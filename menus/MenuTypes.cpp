@@ -22,12 +22,14 @@
 #include "menus/ClassPreloader.h"
 #include "menus/ClassSelectorCanvasMenu.h"
 #include "menus/ClassSelectorScroll.h"
+#include "menus/ClassShopCanvasMenu.h"
 #include "menus/ClassSliderClearProgress.h"
 #include "menus/ClassSliderCredits.h"
 #include "menus/ClassSliderSettings.h"
-#include "menus/ClassSliderYesNo.h"
 #include "menus/ClassTestMenu.h"
+#include "menus/ClassWardRobeCanvasMenu.h"
 #include "menus/Loading.h"
+#include "menus/OpenShopWardrobe.h"
 
 void registerMenuTypes(engine::Registry& registry) {
     // Scene changes and the loading screen.
@@ -49,6 +51,11 @@ void registerMenuTypes(engine::Registry& registry) {
     registerOnce<ClassBaseSelectorFon>(registry);
     registerOnce<ClassObjInSelector>(registry);
 
+    // The shop's menu buttons, and its way back through the fader.
+    registerOnce<ClassShopCanvasMenu>(registry);
+    registerOnce<ClassWardRobeCanvasMenu>(registry);
+    installShopWayBack();
+
     // Buttons: bases first.
     registerOnce<ClassBaseButtonOnOff>(registry);
     registerOnce<ClassButSound>(registry);
@@ -60,7 +67,6 @@ void registerMenuTypes(engine::Registry& registry) {
 
     // Settings, confirmation, clear-progress and credits dialogs.
     registerOnce<ClassSliderSettings>(registry);
-    registerOnce<ClassSliderYesNo>(registry);
     registerOnce<ClassSliderClearProgress>(registry);
     registerOnce<ClassSliderCredits>(registry);
     registerOnce<ClassCanvasSliders>(registry);

@@ -9,8 +9,14 @@ namespace {
 constexpr float kShopFadeTime = 0.3f;
 } // namespace
 
+void installShopWayBack() {
+    ClassShopScroll::LoadLastLevel = [] {
+        AutoFade::loadLastLevel(kShopFadeTime, kShopFadeTime, engine::Color::black());
+    };
+}
+
 void openShopWardrobe() {
-    LevelState::ResetLevelStatics();
+    LevelState::resetLevelStatics();
     Prefs::setString(ClassShopScroll::PREFS_NAME_OPEN, "WARDROBE");
     AutoFade::LoadLevel("Shop", kShopFadeTime, kShopFadeTime, engine::Color::black(), true, true);
 }

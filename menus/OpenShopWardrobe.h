@@ -4,3 +4,6 @@
 // black fade each way.
 
 void openShopWardrobe();
+// Hands the shop (below the menus) its way back: ClassShopScroll::LoadLastLevel goes, through
+// the fader, to the scene the shop was opened from.
+void installShopWayBack();

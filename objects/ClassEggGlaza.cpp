@@ -8,7 +8,7 @@ void ClassEggGlaza::start() {
 }
 
 void ClassEggGlaza::gotoAndStopNumFrame(int numFrame) {
-    ClassPartEgg::gotoAndStopNumFrame(FoldOnFive(numFrame));
+    ClassPartEgg::gotoAndStopNumFrame(foldOnFive(numFrame));
 }
 
 void ClassEggGlaza::registerType(engine::Registry& registry) {

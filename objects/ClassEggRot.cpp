@@ -8,7 +8,7 @@ void ClassEggRot::start() {
 }
 
 void ClassEggRot::gotoAndStopNumFrame(int numFrame) {
-    ClassPartEgg::gotoAndStopNumFrame(FoldOnFive(numFrame));
+    ClassPartEgg::gotoAndStopNumFrame(foldOnFive(numFrame));
 }
 
 void ClassEggRot::registerType(engine::Registry& registry) {

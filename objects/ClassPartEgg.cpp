@@ -37,7 +37,7 @@ void ClassPartEgg::gotoAndStopNumFrame(int numFrame) {
     gotoAndStop(nameAnim, numFrame);
 }
 
-int ClassPartEgg::BaseFrameOf(const std::string& nameWardrobe) {
+int ClassPartEgg::baseFrameOf(const std::string& nameWardrobe) {
     if (nameWardrobe == "PIRATE")
         return 18;
     if (nameWardrobe == "WIKING")
@@ -51,12 +51,12 @@ int ClassPartEgg::BaseFrameOf(const std::string& nameWardrobe) {
     return 1;
 }
 
-std::string ClassPartEgg::WornWardrobe() {
+std::string ClassPartEgg::wornWardrobe() {
     return Prefs::getString(kNameWardrobeKey, kDefaultWardrobe);
 }
 
 void ClassPartEgg::setNeedFrame() {
-    int baseFrame = BaseFrameOf(WornWardrobe());
+    int baseFrame = baseFrameOf(wornWardrobe());
     const ClassPiggyAnimation* piggy = piggyParent.get();
     int numFrame = baseFrame + (piggy ? piggy->numID_ForWardRobe : 0);
     realFrame = numFrame;

@@ -37,11 +37,11 @@ public:
 
     // The first frame of a costume's block: "PIRATE" 18, "WIKING" 14, "WINTER" 10,
     // "AUTUMN" 6, "SUMMER" 2, anything else (the default costume included) 1.
-    static int BaseFrameOf(const std::string& nameWardrobe);
+    static int baseFrameOf(const std::string& nameWardrobe);
     // The worn costume, "DEFAULT" when none is saved.
-    static std::string WornWardrobe();
+    static std::string wornWardrobe();
     // Frames 6 and up fold onto 1..5 (the eyes and the mouth have five variants).
-    static int FoldOnFive(int numFrame) { return (numFrame - 1) % 5 + 1; }
+    static int foldOnFive(int numFrame) { return (numFrame - 1) % 5 + 1; }
 
     static void registerType(engine::Registry& registry);
 

@@ -1,6 +1,7 @@
 #include "objects/ObjectTypes.h"
 
 #include "core/RegisterOnce.h"
+#include "objects/BreakableTypes.h"
 #include "objects/ClassAcorn.h"
 #include "objects/ClassAcornsStar.h"
 #include "objects/ClassLevelObject.h"
@@ -24,4 +25,7 @@ void registerObjectTypes(engine::Registry& registry) {
     registerOnce<ClassPiggy>(registry);
     registerOnce<ClassAcorn>(registry);
     registerOnce<ClassAcornsStar>(registry);
+
+    // Breakables and the forces and effects that act on level bodies.
+    registerBreakableTypes(registry);
 }

@@ -2,13 +2,14 @@
 # The whole test suite under AddressSanitizer (with leak detection) and
 # UndefinedBehaviorSanitizer, built with clang in build-asan/, then each fuzz target of
 # tests/fuzz briefly (scripts/fuzz.sh). Any report fails the run. The normal build checks the
-# warnings; this one does not repeat -Werror (clang warns on other things than gcc).
+# warnings; this one does not repeat -Werror (clang warns on other things than gcc), even
+# when CI exports CXXFLAGS=-Werror.
 #   scripts/sanitize.sh        TRUFFLO_FUZZ_SECONDS=N sets the fuzzing time of each target
 set -eu
 cd "$(dirname "$0")/.."
 BUILD=build-asan
 JOBS=${TRUFFLO_JOBS:-$(nproc)}
-cmake -G Ninja -S . -B "$BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CXXFLAGS= cmake -G Ninja -S . -B "$BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DTRUFFLO_FUZZ=ON -DTRUFFLO_BENCH=OFF \
     -DTRUFFLO_WERROR=OFF >/dev/null
 cmake --build "$BUILD" -j "$JOBS"

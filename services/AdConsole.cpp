@@ -2,10 +2,12 @@
 
 #include "core/ClassFlags.h"
 #include "engine/Log.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/UIText.h"
 
-void AdConsole::Write(engine::UIText* consol, int& count, const std::string& text) {
+void AdConsole::write(engine::UIText* consol, int& count, const std::string& text) {
     engine::log::info(text);
     ++count;
     if (!consol)
@@ -16,4 +18,12 @@ void AdConsole::Write(engine::UIText* consol, int& count, const std::string& tex
         count = 0;
     }
     consol->setText(consol->text() + "\n " + text);
+}
+
+void AdConsole::Start(engine::Behaviour& bookkeeper, engine::UIText* consol, int& count,
+                      const std::string& firstLine) {
+    if (consol)
+        consol->gameObject().setActive(ClassFlags::IsShowDebug);
+    write(consol, count, firstLine);
+    bookkeeper.world().dontDestroyOnLoad(&bookkeeper.gameObject());
 }

@@ -6,10 +6,10 @@
 
 class AdService {
 public:
-    static void ShowInterstitial();
-    static void ShowAppOpen();
-    static int CountInterstitialRequests() { return countInterstitial_; }
-    static int CountAppOpenRequests() { return countAppOpen_; }
+    static void showInterstitial();
+    static void showAppOpen();
+    static int countInterstitialRequests() { return countInterstitial_; }
+    static int countAppOpenRequests() { return countAppOpen_; }
 
 private:
     inline static int countInterstitial_ = 0;

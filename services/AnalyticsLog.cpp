@@ -8,18 +8,18 @@
 #include "engine/Log.h"
 #include "engine/store/PreferenceStore.h"
 
-std::filesystem::path AnalyticsLog::FilePath() {
+std::filesystem::path AnalyticsLog::filePath() {
     engine::PreferenceStore* store = Prefs::store();
     if (!store)
         return {};
     return store->file().parent_path() / "analytics.log";
 }
 
-void AnalyticsLog::Record(const std::string& event, const Params& params) {
+void AnalyticsLog::record(const std::string& event, const Params& params) {
     // The kids edition records nothing.
     if (edition::kKids)
         return;
-    std::filesystem::path file = FilePath();
+    std::filesystem::path file = filePath();
     if (file.empty())
         return;
     nlohmann::json line;

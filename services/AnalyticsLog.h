@@ -12,7 +12,7 @@ class AnalyticsLog {
 public:
     using Params = std::vector<std::pair<std::string, std::string>>;
 
-    static void Record(const std::string& event, const Params& params);
+    static void record(const std::string& event, const Params& params);
     // The log file; empty when there is no save file to put it next to.
-    static std::filesystem::path FilePath();
+    static std::filesystem::path filePath();
 };

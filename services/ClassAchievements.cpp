@@ -42,19 +42,19 @@ const std::vector<ClassAchi>& ClassAchievements::Table() {
     return table();
 }
 
-std::vector<std::string> ClassAchievements::AllIds() {
+std::vector<std::string> ClassAchievements::allIds() {
     std::vector<std::string> ids;
     for (const ClassAchi& a : table())
         ids.push_back(a.id);
     return ids;
 }
 
-void ClassAchievements::Reload() {
+void ClassAchievements::reload() {
     g_table.reset();
     ClassAcorn::CountAcornsEatedOnLevelForAchi = 0;
 }
 
-void ClassAchievements::Install() {
+void ClassAchievements::install() {
     ClassAcorn::MakeAchiByName = [](const std::string& name) { MakeAchiByName(name); };
 }
 
@@ -72,9 +72,9 @@ void ClassAchievements::MakeAchiByName(const std::string& name) {
 void ClassAchievements::ReportIncrementAchievement(const std::string& ID_ACHI, int steps) {
     engine::log::info("ClassAchievements ReportIncrementAchievement ID_ACHI=" + ID_ACHI +
                       " steps=" + std::to_string(steps));
-    if (!ClassGameService::IsSignedIn())
+    if (!ClassGameService::isSignedIn())
         return;
-    ClassGameService::IncrementAchievement(ID_ACHI, steps, [](bool ok) {
+    ClassGameService::incrementAchievement(ID_ACHI, steps, [](bool ok) {
         engine::log::info(ok ? "Reported Increment achievement suxes!!"
                              : "Failed to report Increment achievement");
     });
@@ -83,11 +83,11 @@ void ClassAchievements::ReportIncrementAchievement(const std::string& ID_ACHI, i
 void ClassAchievements::UpdateAchievementsAndLeaderboards() {
     engine::log::info("ClassAchievements UpdateAchievementsAndLeaderboards " +
                       std::to_string(ClassAcorn::CountAcornsEatedOnLevelForAchi));
-    if (!ClassGameService::IsSignedIn())
+    if (!ClassGameService::isSignedIn())
         return;
     int eaten = ClassAcorn::GetCountEated();
     engine::log::info("ClassAchievements acornEated=" + std::to_string(eaten));
-    ClassGameService::ReportScore(HIGHSCORES, eaten, [](bool ok) {
+    ClassGameService::reportScore(HIGHSCORES, eaten, [](bool ok) {
         engine::log::info(std::string("ClassAchievements onReportScore: ") +
                           (ok ? "True" : "False"));
     });
@@ -99,7 +99,7 @@ void ClassAchievements::UpdateAchievementsAndLeaderboards() {
     ClassAcorn::CountAcornsEatedOnLevelForAchi = 0;
 }
 
-void ClassAchievements::TakeLoadedAchievements(const std::vector<std::string>& ids) {
+void ClassAchievements::takeLoadedAchievements(const std::vector<std::string>& ids) {
     for (const std::string& id : ids)
         GetLocalAchiByID(id);
 }

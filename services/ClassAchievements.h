@@ -46,17 +46,17 @@ public:
 
     // The table in its fixed order, built on first use.
     static const std::vector<ClassAchi>& Table();
-    static std::vector<std::string> AllIds();
+    static std::vector<std::string> allIds();
     // Builds the table again from the save file (a cleared store, a new test).
-    static void Reload();
+    static void reload();
     // Installs the keeper as the acorn's award hook (ClassAcorn::MakeAchiByName).
-    static void Install();
+    static void install();
 
     static void MakeAchiByName(const std::string& name);
     static void UpdateAchievementsAndLeaderboards();
     static void ReportIncrementAchievement(const std::string& ID_ACHI, int steps);
     // The answer of the game service's achievement load: looks each identifier up locally.
-    static void TakeLoadedAchievements(const std::vector<std::string>& ids);
+    static void takeLoadedAchievements(const std::vector<std::string>& ids);
     static const ClassAchi* GetLocalAchiByID(const std::string& id,
                                              const void* unusedText = nullptr);
 

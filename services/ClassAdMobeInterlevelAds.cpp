@@ -2,6 +2,7 @@
 
 #include "core/ClassFlags.h"
 #include "core/GameWorld.h"
+#include "core/InstanceFromResource.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
@@ -11,31 +12,16 @@
 engine::Ref<ClassAdMobeInterlevelAds> ClassAdMobeInterlevelAds::m_Instance;
 
 ClassAdMobeInterlevelAds& ClassAdMobeInterlevelAds::Instance() {
-    if (!m_Instance) {
-        engine::World& world = gameWorld();
-        engine::GameObject* object = nullptr;
-        if (world.resources().resolve("adMobeInterlevel", {".json"}))
-            object = world.instantiate("adMobeInterlevel");
-        if (!object)
-            object = world.createObject("adMobeInterlevel");
-        auto* ads = object->getComponent<ClassAdMobeInterlevelAds>();
-        if (!ads)
-            ads = object->addComponent<ClassAdMobeInterlevelAds>();
-        m_Instance = ads;
-    }
-    return *m_Instance;
+    return instanceFromResource(m_Instance, "adMobeInterlevel");
 }
 
 void ClassAdMobeInterlevelAds::awake() {
-    if (consol)
-        consol->gameObject().setActive(ClassFlags::IsShowDebug);
-    showTextConsol("Start межуровневого adMobe");
-    world().dontDestroyOnLoad(&gameObject());
+    AdConsole::Start(*this, consol.get(), countTextStr, "Start межуровневого adMobe");
     m_Instance = this;
 }
 
 void ClassAdMobeInterlevelAds::showTextConsol(const std::string& text) {
-    AdConsole::Write(consol.get(), countTextStr, text);
+    AdConsole::write(consol.get(), countTextStr, text);
 }
 
 void ClassAdMobeInterlevelAds::init() {

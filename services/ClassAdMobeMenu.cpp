@@ -2,6 +2,7 @@
 
 #include "core/ClassFlags.h"
 #include "core/GameWorld.h"
+#include "core/InstanceFromResource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -10,31 +11,16 @@
 engine::Ref<ClassAdMobeMenu> ClassAdMobeMenu::m_Instance;
 
 ClassAdMobeMenu& ClassAdMobeMenu::Instance() {
-    if (!m_Instance) {
-        engine::World& world = gameWorld();
-        engine::GameObject* object = nullptr;
-        if (world.resources().resolve("adMobeMenu", {".json"}))
-            object = world.instantiate("adMobeMenu");
-        if (!object)
-            object = world.createObject("adMobeMenu");
-        auto* ads = object->getComponent<ClassAdMobeMenu>();
-        if (!ads)
-            ads = object->addComponent<ClassAdMobeMenu>();
-        m_Instance = ads;
-    }
-    return *m_Instance;
+    return instanceFromResource(m_Instance, "adMobeMenu");
 }
 
 void ClassAdMobeMenu::awake() {
-    if (consol)
-        consol->gameObject().setActive(ClassFlags::IsShowDebug);
-    showTextConsol("Start послезагрузочного adMobe");
-    world().dontDestroyOnLoad(&gameObject());
+    AdConsole::Start(*this, consol.get(), countTextStr, "Start послезагрузочного adMobe");
     m_Instance = this;
 }
 
 void ClassAdMobeMenu::showTextConsol(const std::string& text) {
-    AdConsole::Write(consol.get(), countTextStr, text);
+    AdConsole::write(consol.get(), countTextStr, text);
 }
 
 void ClassAdMobeMenu::showAds() {

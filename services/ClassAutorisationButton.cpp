@@ -10,7 +10,7 @@ void ClassAutorisationButton::update() {
     auto* button = gameObject().getComponent<engine::UIButton>();
     if (!button)
         return;
-    bool signedIn = ClassGameService::IsSignedIn();
+    bool signedIn = ClassGameService::isSignedIn();
     if (button->isInteractable() != signedIn)
         button->setInteractable(signedIn);
 }

@@ -1,16 +1,13 @@
 #pragma once
 // A promotion button of the promotion dialog: shows the store badge of this platform, and a
 // click reports "CLICK_GLT" from its place and opens the promoted game's store page.
+// The fields and the click are ClassBaseButtonPromo's.
 
-#include "core/ui/ClassBaseButton.h"
+#include "services/ClassBaseButtonPromo.h"
 
-class ClassButPromoGlt : public ClassBaseButton {
+class ClassButPromoGlt : public ClassBaseButtonPromo {
 public:
-    engine::Ref<engine::GameObject> butAndroid, butiOs;
-
-    void start() override;
-    void onClick() override;
-    void clickPromo();
+    ClassButPromoGlt();
 
     static void registerType(engine::Registry& registry);
 };

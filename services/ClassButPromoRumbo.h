@@ -1,16 +1,13 @@
 #pragma once
 // A promotion button of the promotion dialog: shows the store badge of this platform, and a
 // click reports "CLICK_GLT2" from its place and opens the promoted game's store page.
+// The fields and the click are ClassBaseButtonPromo's.
 
-#include "core/ui/ClassBaseButton.h"
+#include "services/ClassBaseButtonPromo.h"
 
-class ClassButPromoRumbo : public ClassBaseButton {
+class ClassButPromoRumbo : public ClassBaseButtonPromo {
 public:
-    engine::Ref<engine::GameObject> butAndroid, butiOs;
-
-    void start() override;
-    void onClick() override;
-    void clickPromo();
+    ClassButPromoRumbo();
 
     static void registerType(engine::Registry& registry);
 };

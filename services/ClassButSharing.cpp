@@ -9,7 +9,7 @@ void ClassButSharing::onClick() {
 }
 
 void ClassButSharing::share() {
-    ClassLinks::ShareText();
+    ClassLinks::shareText();
 }
 
 void ClassButSharing::registerType(engine::Registry& registry) {

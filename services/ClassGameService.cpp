@@ -28,21 +28,21 @@ void ClassGameService::awake() {
     m_Instance = this;
 }
 
-bool ClassGameService::IsActivated() {
+bool ClassGameService::isActivated() {
     return activated_;
 }
 
-bool ClassGameService::IsSignedIn() {
+bool ClassGameService::isSignedIn() {
     return signedIn_;
 }
 
-void ClassGameService::ResetSession() {
+void ClassGameService::resetSession() {
     activated_ = false;
     signedIn_ = false;
     m_Instance.reset();
 }
 
-void ClassGameService::Activate() {
+void ClassGameService::activate() {
     activated_ = true;
     engine::log::info("GameService activated (local)");
 }
@@ -67,7 +67,7 @@ void ClassGameService::update() {
         p.answer();
 }
 
-void ClassGameService::Authenticate(std::function<void(bool)> done) {
+void ClassGameService::authenticate(std::function<void(bool)> done) {
     Instance().answerLater([done = std::move(done)] {
         bool ok = activated_ && IsAvailable;
         if (ok) {
@@ -79,53 +79,53 @@ void ClassGameService::Authenticate(std::function<void(bool)> done) {
     });
 }
 
-std::string ClassGameService::UserName() {
+std::string ClassGameService::userName() {
     return Prefs::getString(GS_PLAYER_NAME, "Player");
 }
 
-int ClassGameService::AchievementSteps(const std::string& id) {
+int ClassGameService::achievementSteps(const std::string& id) {
     return Prefs::getInt(GS_ACHI + id);
 }
 
-int ClassGameService::BestScore(const std::string& leaderboardId) {
+int ClassGameService::bestScore(const std::string& leaderboardId) {
     return Prefs::getInt(GS_SCORE + leaderboardId);
 }
 
-void ClassGameService::LoadAchievements(std::function<void(std::vector<std::string>)> done) {
+void ClassGameService::loadAchievements(std::function<void(std::vector<std::string>)> done) {
     Instance().answerLater([done = std::move(done)] {
         std::vector<std::string> ids;
-        for (const std::string& id : ClassAchievements::AllIds())
-            if (AchievementSteps(id) > 0)
+        for (const std::string& id : ClassAchievements::allIds())
+            if (achievementSteps(id) > 0)
                 ids.push_back(id);
         if (done)
             done(std::move(ids));
     });
 }
 
-void ClassGameService::IncrementAchievement(const std::string& id, int steps,
+void ClassGameService::incrementAchievement(const std::string& id, int steps,
                                             std::function<void(bool)> done) {
     // The increment is taken when the service answers, as a remote one would.
     Instance().answerLater([id, steps, done = std::move(done)] {
         bool ok = signedIn_ && steps > 0;
         if (ok)
-            Prefs::setInt(GS_ACHI + id, AchievementSteps(id) + steps);
+            Prefs::setInt(GS_ACHI + id, achievementSteps(id) + steps);
         if (done)
             done(ok);
     });
 }
 
-void ClassGameService::ReportScore(const std::string& leaderboardId, int score,
+void ClassGameService::reportScore(const std::string& leaderboardId, int score,
                                    std::function<void(bool)> done) {
     Instance().answerLater([leaderboardId, score, done = std::move(done)] {
         bool ok = signedIn_;
-        if (ok && score > BestScore(leaderboardId))
+        if (ok && score > bestScore(leaderboardId))
             Prefs::setInt(GS_SCORE + leaderboardId, score);
         if (done)
             done(ok);
     });
 }
 
-void ClassGameService::ShowAchievementsUI() {
+void ClassGameService::showAchievementsUI() {
     if (!signedIn_) {
         engine::log::info("GameService: achievements screen needs a signed-in player");
         return;
@@ -133,7 +133,7 @@ void ClassGameService::ShowAchievementsUI() {
     ClassGameServiceScreen::Show(ClassGameServiceScreen::Page::Achievements, "");
 }
 
-void ClassGameService::ShowLeaderboardUI(const std::string& leaderboardId) {
+void ClassGameService::showLeaderboardUI(const std::string& leaderboardId) {
     if (!signedIn_) {
         engine::log::info("GameService: leaderboard screen needs a signed-in player");
         return;

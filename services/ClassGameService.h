@@ -32,25 +32,25 @@ public:
     static bool IsAvailable;
 
     static ClassGameService& Instance();
-    static bool IsActivated();
-    static bool IsSignedIn();
+    static bool isActivated();
+    static bool isSignedIn();
     // Forgets the sign-in (program start state); the saved data stays.
-    static void ResetSession();
+    static void resetSession();
 
-    static void Activate();
-    static void Authenticate(std::function<void(bool)> done);
-    static std::string UserName();
+    static void activate();
+    static void authenticate(std::function<void(bool)> done);
+    static std::string userName();
     // Ids of the achievements with at least one reported step.
-    static void LoadAchievements(std::function<void(std::vector<std::string>)> done);
-    static void IncrementAchievement(const std::string& id, int steps,
+    static void loadAchievements(std::function<void(std::vector<std::string>)> done);
+    static void incrementAchievement(const std::string& id, int steps,
                                      std::function<void(bool)> done);
-    static void ReportScore(const std::string& leaderboardId, int score,
+    static void reportScore(const std::string& leaderboardId, int score,
                             std::function<void(bool)> done);
-    static int AchievementSteps(const std::string& id);
-    static int BestScore(const std::string& leaderboardId);
+    static int achievementSteps(const std::string& id);
+    static int bestScore(const std::string& leaderboardId);
 
-    static void ShowAchievementsUI();
-    static void ShowLeaderboardUI(const std::string& leaderboardId);
+    static void showAchievementsUI();
+    static void showLeaderboardUI(const std::string& leaderboardId);
 
     void update() override;
     void awake() override;

@@ -39,7 +39,7 @@ engine::UIText* text(engine::GameObject* o, const std::string& s, int size,
 std::string achievementsListing() {
     std::string out;
     for (const ClassAchi& a : ClassAchievements::Table()) {
-        int done = ClassGameService::AchievementSteps(a.id);
+        int done = ClassGameService::achievementSteps(a.id);
         // Event achievements take 100 steps; the acorn ones their target count.
         int target = a.steps > 1 ? a.steps : 100;
         bool made = done >= target;
@@ -51,7 +51,7 @@ std::string achievementsListing() {
 
 } // namespace
 
-ClassGameServiceScreen* ClassGameServiceScreen::Current() {
+ClassGameServiceScreen* ClassGameServiceScreen::current() {
     return g_current;
 }
 
@@ -82,8 +82,8 @@ ClassGameServiceScreen* ClassGameServiceScreen::Show(Page page, const std::strin
         screen->listing = achievementsListing();
     } else {
         title = "Leaderboard";
-        screen->listing = "1.  " + ClassGameService::UserName() + "   " +
-                          std::to_string(ClassGameService::BestScore(leaderboardId)) + " acorns\n";
+        screen->listing = "1.  " + ClassGameService::userName() + "   " +
+                          std::to_string(ClassGameService::bestScore(leaderboardId)) + " acorns\n";
     }
     text(element(w, "title", panel, {0, 370}, {900, 100}), title, 64,
          engine::TextAnchor::MiddleCenter);

@@ -17,7 +17,7 @@ public:
 
     // Replaces any open screen with a new one showing the page.
     static ClassGameServiceScreen* Show(Page page, const std::string& leaderboardId);
-    static ClassGameServiceScreen* Current();
+    static ClassGameServiceScreen* current();
 
     Page page = Page::Achievements;
     // The lines the screen shows, one per row, in order.

@@ -9,23 +9,23 @@
 #include "services/SystemBrowser.h"
 
 bool ClassLinks::IsIPhonePlayer = false;
-std::function<void(const std::string&)> ClassLinks::Opener = SystemBrowser::Open;
+std::function<void(const std::string&)> ClassLinks::Opener = SystemBrowser::open;
 
 bool ClassLinks::GetIsWasClickToGLT2() {
     return Prefs::getInt(IsWasClickToGLT2) == 1;
 }
 
-std::string ClassLinks::PlatformName() {
+std::string ClassLinks::platformName() {
     return IsIPhonePlayer ? "IOS" : "ANDROID";
 }
 
 void ClassLinks::SendStatistic(const std::string& what, const std::string& where) {
     if (ClassFlags::IsKids)
         return;
-    std::string platform = PlatformName();
+    std::string platform = platformName();
     engine::log::info("ClassLinks SendStatistic what=" + what + "   where=" + where +
                       "   platform=" + platform);
-    AnalyticsLog::Record(what, {{where, platform}});
+    AnalyticsLog::record(what, {{where, platform}});
 }
 
 void ClassLinks::Analytic_CkickStartLevel_SELECTOR(int numLevel) {
@@ -83,7 +83,7 @@ void ClassLinks::Analytic_CkickSkipLevel_LEVEL() {
     SendStatistic(CLICK_SKIP, LEVEL);
 }
 
-std::string ClassLinks::AddressOf(const std::string& linkName, bool isStorePage) {
+std::string ClassLinks::addressOf(const std::string& linkName, bool isStorePage) {
     std::string key = "LINK_" + linkName;
     if (isStorePage && IsIPhonePlayer)
         key += "_IOS";
@@ -91,12 +91,12 @@ std::string ClassLinks::AddressOf(const std::string& linkName, bool isStorePage)
 }
 
 void ClassLinks::open(const std::string& linkName, bool isStorePage) {
-    std::string url = AddressOf(linkName, isStorePage);
+    std::string url = addressOf(linkName, isStorePage);
     if (url.empty()) {
         engine::log::info("ClassLinks: no address configured for " + linkName);
         return;
     }
-    if (!SystemBrowser::IsWebAddress(url)) {
+    if (!SystemBrowser::isWebAddress(url)) {
         engine::log::warn("ClassLinks: the address of " + linkName + " is not a web address");
         return;
     }
@@ -141,10 +141,10 @@ void ClassLinks::ClickSharing() {}
 void ClassLinks::ClickAchievement() {}
 
 void ClassLinks::ClickLeaderboard() {
-    if (ClassGameService::IsSignedIn())
-        ClassGameService::ShowLeaderboardUI(ClassAchievements::HIGHSCORES);
+    if (ClassGameService::isSignedIn())
+        ClassGameService::showLeaderboardUI(ClassAchievements::HIGHSCORES);
 }
 
-void ClassLinks::ShareText() {
-    SystemBrowser::CopyToClipboard(SHARE_TEXT);
+void ClassLinks::shareText() {
+    SystemBrowser::copyToClipboard(SHARE_TEXT);
 }

@@ -46,7 +46,7 @@ public:
     static std::function<void(const std::string& url)> Opener;
 
     static bool GetIsWasClickToGLT2();
-    static std::string PlatformName();
+    static std::string platformName();
 
     static void SendStatistic(const std::string& what, const std::string& where);
     static void Analytic_CkickStartLevel_SELECTOR(int numLevel);
@@ -80,11 +80,11 @@ public:
     static void ClickAchievement();
     static void ClickLeaderboard();
     // Copies the share text to the clipboard (the desktop's share facility).
-    static void ShareText();
+    static void shareText();
 
     // The configured address of a link for this platform ("LINK_" + name, or for store pages
     // "LINK_" + name + "_IOS" on an iPhone); empty when none is set.
-    static std::string AddressOf(const std::string& linkName, bool isStorePage);
+    static std::string addressOf(const std::string& linkName, bool isStorePage);
 
 private:
     static void open(const std::string& linkName, bool isStorePage);

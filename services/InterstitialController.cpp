@@ -6,7 +6,7 @@
 
 void InterstitialController::onEnable() {
     engine::log::error("22222222222");
-    AdService::ShowInterstitial();
+    AdService::showInterstitial();
 }
 
 void InterstitialController::registerType(engine::Registry& registry) {

@@ -6,6 +6,7 @@
 #include "services/ClassAdMobeMenu.h"
 #include "services/ClassAppstoreButton.h"
 #include "services/ClassAutorisationButton.h"
+#include "services/ClassBaseButtonPromo.h"
 #include "services/ClassButFacebook.h"
 #include "services/ClassButPromoGlt.h"
 #include "services/ClassButPromoRumbo.h"
@@ -30,7 +31,7 @@
 
 void registerServiceTypes(engine::Registry& registry) {
     // The acorn awards its 50000th-acorn achievement through the keeper.
-    ClassAchievements::Install();
+    ClassAchievements::install();
 
     // The game service.
     registerOnce<ClassGameService>(registry);
@@ -48,6 +49,7 @@ void registerServiceTypes(engine::Registry& registry) {
     registerOnce<ClassAppstoreButton>(registry);
     registerOnce<ClassGoogleplayButton>(registry);
     registerOnce<ClassMoreGames>(registry);
+    registerOnce<ClassBaseButtonPromo>(registry);
     registerOnce<ClassButPromoGlt>(registry);
     registerOnce<ClassButPromoRumbo>(registry);
     registerOnce<ClassButPromoRumbo2>(registry);

@@ -10,7 +10,7 @@
 
 extern char** environ;
 
-bool SystemBrowser::IsWebAddress(const std::string& url) {
+bool SystemBrowser::isWebAddress(const std::string& url) {
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0)
         return false;
     for (unsigned char c : url)
@@ -19,8 +19,8 @@ bool SystemBrowser::IsWebAddress(const std::string& url) {
     return true;
 }
 
-void SystemBrowser::Open(const std::string& url) {
-    if (!IsWebAddress(url)) {
+void SystemBrowser::open(const std::string& url) {
+    if (!isWebAddress(url)) {
         engine::log::warn("SystemBrowser: not a web address, not opened");
         return;
     }
@@ -39,7 +39,7 @@ void SystemBrowser::Open(const std::string& url) {
     waitpid(pid, nullptr, WNOHANG);
 }
 
-void SystemBrowser::CopyToClipboard(const std::string& text) {
+void SystemBrowser::copyToClipboard(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0)
         engine::log::info(std::string("SystemBrowser: no clipboard: ") + SDL_GetError());
     else

@@ -8,7 +8,7 @@
 class SystemBrowser {
 public:
     // http:// or https:// followed by characters allowed in an address (no spaces or controls).
-    static bool IsWebAddress(const std::string& url);
-    static void Open(const std::string& url);
-    static void CopyToClipboard(const std::string& text);
+    static bool isWebAddress(const std::string& url);
+    static void open(const std::string& url);
+    static void copyToClipboard(const std::string& text);
 };

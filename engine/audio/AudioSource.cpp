@@ -90,7 +90,7 @@ float AudioSource::effectiveVolume() const {
     return std::clamp(volume, 0.0f, 1.0f) * gain;
 }
 
-void AudioSource::update(AudioSystem& system) {
+void AudioSource::advance(AudioSystem& system) {
     if (!playing_)
         return;
     AudioBackend& backend = system.backend();

@@ -47,7 +47,7 @@ private:
     friend class AudioSystem;
     AudioSystem* system() const;
     double elapsed() const;
-    void update(AudioSystem& system); // once a frame: loops, ends and the device's volume
+    void advance(AudioSystem& system); // once a frame: loops, ends and the device's volume
 
     std::string clipPath_;
     std::shared_ptr<const AudioClip> clip_;

@@ -77,7 +77,7 @@ void AudioSystem::lateUpdate(World&) {
     size_t count = sources_.size();
     for (size_t i = 0; i < count; ++i)
         if (AudioSource* s = sources_[i].get())
-            s->update(*this);
+            s->advance(*this);
     sources_.erase(std::remove_if(sources_.begin(), sources_.end(),
                                   [](const Ref<AudioSource>& s) { return !s; }),
                    sources_.end());

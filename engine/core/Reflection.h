@@ -187,6 +187,12 @@ public:
         info_.fields.push_back(std::move(f));
         return *this;
     }
+    // A field the class has from a base that is not registered on its own.
+    template <class F, class B>
+    requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) ClassBuilder& field(std::string name,
+                                                                                   F B::*member) {
+        return field(std::move(name), static_cast<F T::*>(member));
+    }
     template <class E>
     requires std::is_enum_v<E> ClassBuilder& field(std::string name, E T::*member,
                                                    std::vector<std::string> names) {
@@ -194,38 +200,15 @@ public:
         info_.fields.back().enumNames = std::move(names);
         return *this;
     }
-    // A field read and written through accessors (resource paths, values with side effects).
+    // A field read and written through accessors (resource paths, values with side effects);
+    // the getter returns the value or a const reference to it.
     template <class F>
     ClassBuilder& property(std::string name, F (T::*get)() const, void (T::*set)(F)) {
-        FieldInfo f;
-        f.name = std::move(name);
-        f.kind = FieldTraits<F>::kind;
-        f.read = [set](Component& c, const FieldReader& r) {
-            (static_cast<T&>(c).*set)(FieldTraits<F>::read(r));
-        };
-        f.copy = [get, set](const Component& from, Component& to, const RefRemap& m) {
-            F value = (static_cast<const T&>(from).*get)();
-            FieldTraits<F>::remap(value, m);
-            (static_cast<T&>(to).*set)(std::move(value));
-        };
-        info_.fields.push_back(std::move(f));
-        return *this;
+        return addProperty<F>(std::move(name), get, set);
     }
     template <class F>
     ClassBuilder& property(std::string name, const F& (T::*get)() const, void (T::*set)(F)) {
-        FieldInfo f;
-        f.name = std::move(name);
-        f.kind = FieldTraits<F>::kind;
-        f.read = [set](Component& c, const FieldReader& r) {
-            (static_cast<T&>(c).*set)(FieldTraits<F>::read(r));
-        };
-        f.copy = [get, set](const Component& from, Component& to, const RefRemap& m) {
-            F value = (static_cast<const T&>(from).*get)();
-            FieldTraits<F>::remap(value, m);
-            (static_cast<T&>(to).*set)(std::move(value));
-        };
-        info_.fields.push_back(std::move(f));
-        return *this;
+        return addProperty<F>(std::move(name), get, set);
     }
 
     // The accepted numbers of the field registered last; the scene loader refuses others.
@@ -243,24 +226,18 @@ public:
         return add(std::move(name),
                    [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); });
     }
+    // Methods with one argument take it converted from the caller's value.
     ClassBuilder& method(std::string name, void (T::*fn)(bool)) {
-        return add(std::move(name), [fn](Component& c, const Value& v) {
-            (static_cast<T&>(c).*fn)(valueAsBool(v));
-        });
+        return addWithArgument(std::move(name), fn, valueAsBool);
     }
     ClassBuilder& method(std::string name, void (T::*fn)(int)) {
-        return add(std::move(name),
-                   [fn](Component& c, const Value& v) { (static_cast<T&>(c).*fn)(valueAsInt(v)); });
+        return addWithArgument(std::move(name), fn, valueAsInt);
     }
     ClassBuilder& method(std::string name, void (T::*fn)(float)) {
-        return add(std::move(name), [fn](Component& c, const Value& v) {
-            (static_cast<T&>(c).*fn)(valueAsFloat(v));
-        });
+        return addWithArgument(std::move(name), fn, valueAsFloat);
     }
     ClassBuilder& method(std::string name, void (T::*fn)(std::string)) {
-        return add(std::move(name), [fn](Component& c, const Value& v) {
-            (static_cast<T&>(c).*fn)(valueAsString(v));
-        });
+        return addWithArgument(std::move(name), fn, valueAsString);
     }
     ClassBuilder& method(std::string name, std::function<void(T&, const Value&)> fn) {
         return add(std::move(name), [fn = std::move(fn)](Component& c, const Value& v) {
@@ -269,6 +246,28 @@ public:
     }
 
 private:
+    template <class F, class Get>
+    ClassBuilder& addProperty(std::string name, Get get, void (T::*set)(F)) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = FieldTraits<F>::kind;
+        f.read = [set](Component& c, const FieldReader& r) {
+            (static_cast<T&>(c).*set)(FieldTraits<F>::read(r));
+        };
+        f.copy = [get, set](const Component& from, Component& to, const RefRemap& m) {
+            F value = (static_cast<const T&>(from).*get)();
+            FieldTraits<F>::remap(value, m);
+            (static_cast<T&>(to).*set)(std::move(value));
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    template <class A>
+    ClassBuilder& addWithArgument(std::string name, void (T::*fn)(A), A (*convert)(const Value&)) {
+        return add(std::move(name), [fn, convert](Component& c, const Value& v) {
+            (static_cast<T&>(c).*fn)(convert(v));
+        });
+    }
     ClassBuilder& add(std::string name, std::function<void(Component&, const Value&)> call) {
         info_.methods.push_back({std::move(name), std::move(call)});
         return *this;

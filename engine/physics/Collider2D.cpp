@@ -24,7 +24,8 @@ void Collider2D::registerType(Registry& registry) {
         .field("bounciness", &Collider2D::bounciness_)
         .range(0, limits::kMaxSize)
         .field("density", &Collider2D::density_)
-        .range(0, limits::kMaxDensity);
+        .range(0, limits::kMaxDensity)
+        .field("collidesWithStaticOnly", &Collider2D::collidesWithStaticOnly_);
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -131,6 +132,12 @@ void Collider2D::setDensity(float density) {
         f->SetDensity(density);
     if (attachedBody_)
         attachedBody_->massDirty_ = true;
+}
+
+void Collider2D::setCollidesWithStaticOnly(bool staticOnly) {
+    collidesWithStaticOnly_ = staticOnly;
+    for (b2Fixture* f : fixtures_)
+        f->Refilter(); // Box2D asks the contact filter again at its next step
 }
 
 // ---------------------------------------------------------------- queries

@@ -43,6 +43,9 @@ public:
     // Used for the body's mass when it has auto mass.
     float density() const { return density_; }
     void setDensity(float density);
+    // Touches static solid colliders only (debris): no body and no trigger ever meets it.
+    bool collidesWithStaticOnly() const { return collidesWithStaticOnly_; }
+    void setCollidesWithStaticOnly(bool staticOnly);
 
     // The body this collider is part of; null when it is static (or not simulated).
     Rigidbody2D* attachedRigidbody() const;
@@ -77,6 +80,7 @@ private:
     float friction_ = 0.4f;
     float bounciness_ = 0.0f;
     float density_ = 1.0f;
+    bool collidesWithStaticOnly_ = false;
 
     // Simulation state, managed with the physics system.
     std::vector<b2Fixture*> fixtures_;

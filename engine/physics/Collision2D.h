@@ -33,6 +33,10 @@ struct Collision2D {
     std::array<ContactPoint2D, kMaxContacts> contacts{};
     int contactCount = 0;
 
+    // How hard the two sides met: the squared length of relativeVelocity (m²/s²). It grows like
+    // the kinetic energy of the hit, so thresholds read as energies.
+    float relativeSpeedSquared() const { return relativeVelocity.sqrMagnitude(); }
+
     std::span<const ContactPoint2D> points() const {
         return {contacts.data(), static_cast<size_t>(contactCount)};
     }

@@ -67,6 +67,10 @@ protected:
         bool collideConnected = false;
     };
     virtual b2Joint* createJoint(b2World& world, const Frame& frame) = 0;
+    // Fills a Box2D joint definition's bodies, anchors, reference angle and collision flag from
+    // the frame: body A is the connected side, body B the own body, so the joint's motion reads
+    // as the own body's relative to the connected one (JointFrame.h).
+    template <class Def> static void tieToFrame(Def& def, const Frame& frame);
     // Settings that Box2D cannot change in place: the joint is made again.
     void configurationChanged();
     // The Box2D joint after pending work is applied; null when not connected.

@@ -49,6 +49,8 @@ Collider2D* PhysicsSystem::overlapPoint(Vec2 point) {
     Collider2D* top = nullptr;
     int64_t topKey = 0;
     for (Collider2D* c : overlapPointAll(point)) {
+        if (c->collidesWithStaticOnly())
+            continue;
         int64_t key = pickKey(*c);
         if (!top || key >= topKey) { // ties: the later-created one is on top
             top = c;

@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeFrame.h"
 #include "engine/physics/ShapeMass.h"
+#include "engine/physics/StaticOnlyFilter.h"
 
 namespace engine {
 
@@ -69,6 +70,8 @@ PhysicsSystem::PhysicsSystem(World& world, PhysicsSettings settings)
       picking_(std::make_unique<PointerPicking>(*this)) {
     b2world_->SetDestructionListener(destructionListener_.get());
     b2world_->SetContactListener(contacts_->listener());
+    contactFilter_ = std::make_unique<StaticOnlyFilter>();
+    b2world_->SetContactFilter(contactFilter_.get());
     b2BodyDef ground;
     ground_ = b2world_->CreateBody(&ground);
 }
@@ -76,6 +79,7 @@ PhysicsSystem::PhysicsSystem(World& world, PhysicsSettings settings)
 // The world's objects are gone (or never hear of it again) when the system goes.
 PhysicsSystem::~PhysicsSystem() {
     b2world_->SetContactListener(nullptr);
+    b2world_->SetContactFilter(nullptr);
     b2world_->SetDestructionListener(nullptr);
 }
 

@@ -32,6 +32,7 @@ class Joint2D;
 class PointEffector2D;
 class ContactReporter;
 class PointerPicking;
+class StaticOnlyFilter;
 
 class PhysicsSystem : public System {
 public:
@@ -50,7 +51,8 @@ public:
     // --- queries (triggers included unless the settings say otherwise) ---
     // Every collider containing the point, in creation order.
     std::vector<Collider2D*> overlapPointAll(Vec2 point);
-    // The topmost of them by pickOrder, or null.
+    // The topmost of them by pickOrder, or null. Debris (collidesWithStaticOnly) is never on
+    // top: presses pass through it.
     Collider2D* overlapPoint(Vec2 point);
     // Every collider the segment crosses, nearest first, each once, with where the segment
     // enters it. A collider holding the start is reported at distance 0 (unless the settings
@@ -119,6 +121,7 @@ private:
     std::unique_ptr<b2World> b2world_;
     std::unique_ptr<DestructionListener> destructionListener_;
     std::unique_ptr<ContactReporter> contacts_;
+    std::unique_ptr<StaticOnlyFilter> contactFilter_;
     std::unique_ptr<PointerPicking> picking_;
     b2Body* ground_ = nullptr; // joints to the world attach here
 

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1},
         LengthCase{"oddChunkFirst", {.frames = 2205, .oddChunkFirst = true}, 0.1, 1},
         LengthCase{"cutShort", {.frames = 2205, .cutShort = true}, 0.1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(WavInfo, RefusesWhatIsNotAPlayableWav) {
     testing_support::TempDir dir;

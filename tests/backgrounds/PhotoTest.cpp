@@ -27,8 +27,8 @@ namespace {
 using engine::Vec2;
 
 TEST(PhotoSizeTest, TheCaptureObjectsPhotoIsSizeOver315TimesTheScreen) {
-    EXPECT_EQ(BackgroundPhoto::HiResSize(4.6f, 1920, 1080), (PhotoSize{2804, 1577}));
-    PhotoSize small = BackgroundPhoto::HiResSize(3.8f, 1920, 1080);
+    EXPECT_EQ(BackgroundPhoto::hiResSize(4.6f, 1920, 1080), (PhotoSize{2804, 1577}));
+    PhotoSize small = BackgroundPhoto::hiResSize(3.8f, 1920, 1080);
     EXPECT_NEAR(small.width / 1920.0, 1.206, 0.001);
     EXPECT_NEAR(small.height / 1080.0, 1.206, 0.001);
 }
@@ -41,8 +41,8 @@ TEST(PhotoSizeTest, TheBackgroundsScaleFallsWithinEachBandOfCameraSizes) {
     const Case cases[] = {
         {3.8f, 1.427f}, {4.15f, 1.419f}, {4.2745538f, 1.427f}, {4.5f, 1.411f}, {4.6f, 1.4039f}};
     for (const Case& c : cases)
-        EXPECT_NEAR(BackgroundPhoto::FonLevelScale(c.size), c.scale, 2e-4) << c.size;
-    EXPECT_EQ(BackgroundPhoto::FonLevelSize(3.8f, 1280, 720), (PhotoSize{1827, 1027}));
+        EXPECT_NEAR(BackgroundPhoto::fonLevelScale(c.size), c.scale, 2e-4) << c.size;
+    EXPECT_EQ(BackgroundPhoto::fonLevelSize(3.8f, 1280, 720), (PhotoSize{1827, 1027}));
 }
 
 // A level with every kind of thing the photo treats differently.

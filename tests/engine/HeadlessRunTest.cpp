@@ -94,6 +94,25 @@ TEST(HeadlessRunTest, BadPathsExitWithCodeTwoAndOneLine) {
     }
 }
 
+// Window and headless runs share one frame loop: the capture flags give the same frames in both
+// (the window here is the offscreen video driver's).
+TEST(HeadlessRunTest, ScreenshotEveryCapturesTheSameFramesInAWindowAndHeadless) {
+    for (const std::string mode : {"--headless", ""}) {
+        TempDir dir;
+        const auto shots = dir.path() / "shots";
+        RunResult r =
+            runGame(mode + " --scene Example --frames 25 --screenshot-every 10" +
+                    " --screenshot-dir " + shots.string() + " --screenshot " +
+                    (dir.path() / "last.png").string() + " --data-dir " + dir.path().string());
+        EXPECT_EQ(r.code, 0) << mode << "\n" << r.output;
+        EXPECT_NE(r.output.find("trufflo: 25 frames"), std::string::npos) << mode << r.output;
+        for (const char* frame : {"frame_000000.png", "frame_000010.png", "frame_000020.png"})
+            EXPECT_TRUE(std::filesystem::exists(shots / frame)) << mode << " " << frame;
+        EXPECT_FALSE(std::filesystem::exists(shots / "frame_000005.png")) << mode;
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "last.png")) << mode;
+    }
+}
+
 TEST(HeadlessRunTest, AGarbageSaveFileIsMovedAsideAndTheGameStarts) {
     TempDir dir;
     dir.write("save.db", std::string(4096, '\x5a') + "not a database");

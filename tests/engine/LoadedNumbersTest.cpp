@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "/scale/1: expected a number in [-1000, 1000], got 1e+39"},
         NumberCase{"RotationBeyondFloat", R"("rotation": 1e39)",
                    "/rotation: expected a number in [-1000000, 1000000], got 1e+39"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(BuildListNames, ThatLeadOutOfTheSceneFolderAreRefused) {
     TempDir dir;

@@ -138,6 +138,6 @@ TEST_P(ReadOnlySave, GivesTheProgressAndKeepsChangesForTheSession) {
 INSTANTIATE_TEST_SUITE_P(Store, ReadOnlySave,
                          ::testing::Values(ReadOnlyCase{"Folder", true},
                                            ReadOnlyCase{"File", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

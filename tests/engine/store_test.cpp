@@ -501,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& f) {
                        runSql(f, "CREATE TABLE prefs (key TEXT, type TEXT, value)");
                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(StoreTest, SecondDamageKeepsTheFirstCopy) {
     writeBytes(file, randomBytes(4096, 7));
@@ -582,7 +582,7 @@ INSTANTIATE_TEST_SUITE_P(Store, UnreachableFileTest,
                                                                fs::create_directory(d / "save.db");
                                                                return d / "save.db";
                                                            }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // --- where the save file lives -------------------------------------------------------------------
 

@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RendererLookup,
                                                         "New Sprite"},
                                            RendererCase{"sprite", false, "sprite", "sprite"},
                                            RendererCase{"none", false, "", ""}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 // ---------------------------------------------------------------- the glide
 

@@ -100,7 +100,7 @@ TEST_F(FaderTest, BackFromTheShopOpensTheLevelItWasOpenedFrom) {
     framesUntilIdle();
     AutoFade::LoadLevel("Shop", 0.3f, 0.3f, kBlack);
     framesUntilIdle();
-    AutoFade::LoadLastLevel(0.3f, 0.3f, kBlack);
+    AutoFade::loadLastLevel(0.3f, 0.3f, kBlack);
     EXPECT_EQ(AutoFade::Instance().nameCurLevel, "Level_12") << "by name";
     framesUntilIdle();
     EXPECT_EQ(world->activeSceneName(), "Level_12");
@@ -109,7 +109,7 @@ TEST_F(FaderTest, BackFromTheShopOpensTheLevelItWasOpenedFrom) {
 TEST_F(FaderTest, EmptyLastNameGoesBackByNumber) {
     AutoFade::NameLastLevel = "";
     AutoFade::NumLastLevel = 6;
-    AutoFade::LoadLastLevel(0.3f, 0.3f, kBlack);
+    AutoFade::loadLastLevel(0.3f, 0.3f, kBlack);
     framesUntilIdle();
     EXPECT_EQ(world->activeSceneName(), "Level_6");
 }

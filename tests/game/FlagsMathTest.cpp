@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SegmentCase{"parallelApart", {0, 0, 1, 0}, {0, 1, 1, 1}, false},
                       SegmentCase{"missing", {0, 0, 1, 1}, {2, 0, 3, -1}, false},
                       SegmentCase{"tShapeShort", {0, 0, 2, 0}, {1, 0.5f, 1, 2}, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 struct DistanceCase {
     const char* label;
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointToSegment,
                                            DistanceCase{"above", {1.5f, 2}, 2},
                                            DistanceCase{"onIt", {2, 0}, 0},
                                            DistanceCase{"atEnd", {4, 0}, 0}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST(PointToSegment, ADegenerateSegmentIsItsPoint) {
     EXPECT_NEAR(ClassMath::GetDistance_Point_to_Segment({3, 4}, {0, 0}, {0, 0}), 5, 1e-5f);

@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkipKeys,
                                            SkipCase{"playAfterSkip", 0, 1, 1},
                                            SkipCase{"skipAfterPlay", 1, 0, 1},
                                            SkipCase{"skipAfterSkip", 0, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 struct ScoreCase {
     int best; // -1: absent
@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NextLevelKeys,
                                            NextCase{"nextOpen", 5, true, -1, 6},
                                            NextCase{"lastLevel", 79, false, 80, 79},
                                            NextCase{"lastLevelNextOpen", 79, true, -1, 79}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 // ---------------------------------------------------------------- ways out
 
@@ -408,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"menu", [](Controller& c) { c.MENU(); }, false, "Menu", 5, -1},
         ExitCase{"wardrobe", [](Controller&) { Controller::SHOP_WARDROBE(); }, false, "Shop", 5,
                  -1}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(LevelTest, WardrobeStoresThePageToOpen) {
     startLevel();
@@ -474,15 +474,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PromoCase{"alreadyThisSession", 5, 1, false, 0, true, false},
                       PromoCase{"clickedThreeStartsAgo", 5, 1, true, 3, false, true},
                       PromoCase{"clickedTwoStartsAgo", 5, 1, true, 2, false, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 // ---------------------------------------------------------------- score
 
 TEST(ScoresText, AtLeastFourDigits) {
-    EXPECT_EQ(ClassScores::FormatScores(998), "0998");
-    EXPECT_EQ(ClassScores::FormatScores(1000), "1000");
-    EXPECT_EQ(ClassScores::FormatScores(7), "0007");
-    EXPECT_EQ(ClassScores::FormatScores(0), "0000");
+    EXPECT_EQ(ClassScores::formatScores(998), "0998");
+    EXPECT_EQ(ClassScores::formatScores(1000), "1000");
+    EXPECT_EQ(ClassScores::formatScores(7), "0007");
+    EXPECT_EQ(ClassScores::formatScores(0), "0000");
 }
 
 TEST_F(LevelTest, ScoreLosesAPointEvery11FramesOfRunningPlay) {

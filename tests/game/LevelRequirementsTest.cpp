@@ -91,6 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
         PiggyCase{"WithoutItsShape",
                   piggyWithout("CircleCollider2D"),
                   {"the piggy 'piggy' has no collider (its body's shape)"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

@@ -78,11 +78,11 @@ std::vector<std::string> everyKey() {
 
 TEST_F(SavedKeys, FreshInstallReadsTheDefaults) {
     makeWorld();
-    EXPECT_TRUE(ClassIconLevel::IsLevelOpen(1)) << "level 1 is open without its key";
-    EXPECT_FALSE(ClassIconLevel::IsLevelOpen(2));
+    EXPECT_TRUE(ClassIconLevel::isLevelOpen(1)) << "level 1 is open without its key";
+    EXPECT_FALSE(ClassIconLevel::isLevelOpen(2));
     EXPECT_EQ(Prefs::getInt(ClassIconLevel::NumCurrentLevel), 0);
-    EXPECT_EQ(ClassIconSliderWardrobe::GetNameWardrobe(), "DEFAULT");
-    EXPECT_EQ(ClassShopScroll::GetWardrobeIcon(), 2);
+    EXPECT_EQ(ClassIconSliderWardrobe::getNameWardrobe(), "DEFAULT");
+    EXPECT_EQ(ClassShopScroll::getWardrobeIcon(), 2);
     EXPECT_EQ(Prefs::getInt("SAVE_COINS"), 0);
     EXPECT_EQ(Prefs::getInt(ClassButMusic::MUSIC_IDSAVE), 0) << "music on";
     EXPECT_EQ(Prefs::getInt(ClassButSound::SOUND_IDSAVE), 0) << "sounds on";
@@ -103,7 +103,7 @@ TEST_F(SavedKeys, ClearingProgressTouchesExactlyTheListedKeys) {
     store().setString("NAME_WARDROBE", "PIRATE");
     ClassFlags::IsOpenAllLevels = true;
 
-    ClassSavedProgress::ClearProgress();
+    ClassSavedProgress::clearProgress();
 
     std::set<std::string> cleared;
     for (int n = 1; n <= 79; ++n)
@@ -127,7 +127,7 @@ TEST_F(SavedKeys, ClearingProgressTouchesExactlyTheListedKeys) {
 }
 
 TEST_F(SavedKeys, ClearingWritesLevelsFirstThenTheCountersInOrder) {
-    const std::vector<std::string> keys = ClassSavedProgress::ClearedKeys();
+    const std::vector<std::string> keys = ClassSavedProgress::clearedKeys();
     ASSERT_GE(keys.size(), 5u * 79);
     EXPECT_EQ(keys[0], "OpenLevel1");
     EXPECT_EQ(keys[4], "NoSkipLevel1");
@@ -138,7 +138,7 @@ TEST_F(SavedKeys, ClearingWritesLevelsFirstThenTheCountersInOrder) {
 
 TEST_F(SavedKeys, KidsFirstStartOpensEveryLevelAsSkippedOnce) {
     makeWorld();
-    ASSERT_TRUE(ClassSavedProgress::OpenAllLevelsIfKidsFirstStart());
+    ASSERT_TRUE(ClassSavedProgress::openAllLevelsIfKidsFirstStart());
     EXPECT_FALSE(store().hasKey("OpenLevel1")) << "level 1 needs no key";
     for (int n : {2, 40, 79}) {
         EXPECT_EQ(store().getInt(level("OpenLevel", n)), 1);
@@ -150,7 +150,7 @@ TEST_F(SavedKeys, KidsFirstStartOpensEveryLevelAsSkippedOnce) {
     EXPECT_EQ(store().getInt("IS_GAME_WAS_LOADED"), 1);
 
     store().setInt("NoSkipLevel5", 1); // played since
-    EXPECT_FALSE(ClassSavedProgress::OpenAllLevelsIfKidsFirstStart());
+    EXPECT_FALSE(ClassSavedProgress::openAllLevelsIfKidsFirstStart());
     EXPECT_EQ(store().getInt("NoSkipLevel5"), 1) << "the second start changes nothing";
 }
 

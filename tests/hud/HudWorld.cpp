@@ -24,8 +24,9 @@
 #include "level/ClassLevelMenu.h"
 #include "level/ClassSliderCompleteLevel.h"
 #include "level/HudTypes.h"
-#include "menus/ClassSliderYesNo.h"
 #include "services/ClassVexoAds.h"
+#include "shop/ClassShopScroll.h"
+#include "shop/ClassSliderYesNo.h"
 #include "support/GameStatics.h"
 
 namespace hud_test {
@@ -53,10 +54,10 @@ void resetGameStatics() {
     ClassLevelController::IsGamePlayPause = false;
     ClassSliderCompleteLevel::CountInterlevelHeppened = 0;
     ClassBaseButton::IsMouseDown = false;
-    ClassSliderYesNo::IsShopLockMove = false;
+    ClassShopScroll::IsLockMove = false;
     ClassVexoAds::IsWasVexoAd = false;
     ClassLevelMenu::m_Instance.reset();
-    ClassCoins::Forget();
+    ClassCoins::forget();
     NotificationCenter::getI().clearCallbacks();
 }
 

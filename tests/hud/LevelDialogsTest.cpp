@@ -159,14 +159,14 @@ TEST_F(Dialogs, EveryPausePressRequestsAnInterstitial) {
     ClassLevelController::NumLevel = 5;
     ClassLevelMenu& menu = ClassLevelMenu::Instance();
     frames(2);
-    const int before = AdService::CountInterstitialRequests();
+    const int before = AdService::countInterstitialRequests();
     for (int i = 0; i < 3; ++i) {
         menu.onClickPause();
         runUntilAtRest(*find<ClassSliderPause>());
         find<ClassSliderPause>()->clickClose();
         ASSERT_GT(framesUntil([&] { return find<ClassSliderPause>() == nullptr; }, 120), 0);
     }
-    EXPECT_EQ(AdService::CountInterstitialRequests() - before, 3);
+    EXPECT_EQ(AdService::countInterstitialRequests() - before, 3);
 }
 
 } // namespace

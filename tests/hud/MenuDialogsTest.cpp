@@ -11,7 +11,8 @@
 #include "core/Prefs.h"
 #include "menus/ClassSliderClearProgress.h"
 #include "menus/ClassSliderSettings.h"
-#include "menus/ClassSliderYesNo.h"
+#include "shop/ClassShopScroll.h"
+#include "shop/ClassSliderYesNo.h"
 
 namespace {
 
@@ -45,13 +46,13 @@ protected:
 
 TEST_F(YesNo, OkPostsOkBeforeClose) {
     ClassSliderYesNo& d = open();
-    EXPECT_TRUE(ClassSliderYesNo::IsShopLockMove || !d.hasStarted());
+    EXPECT_TRUE(ClassShopScroll::IsLockMove || !d.hasStarted());
     atRest(d);
-    EXPECT_TRUE(ClassSliderYesNo::IsShopLockMove);
+    EXPECT_TRUE(ClassShopScroll::IsLockMove);
     press(*d.butOk);
     EXPECT_EQ(bus->events, (std::vector<std::string>{ClassSliderYesNo::CLICK_OK,
                                                      ClassSliderYesNo::CLICK_CLOSE}));
-    EXPECT_FALSE(ClassSliderYesNo::IsShopLockMove);
+    EXPECT_FALSE(ClassShopScroll::IsLockMove);
     EXPECT_GT(framesUntil([&] { return world->find("sliderYesNo") == nullptr; }, 120), 0);
 }
 
@@ -157,7 +158,7 @@ TEST_F(HudWorld, ClearingProgressKeepsTheWornCostumeAndSettings) {
     Prefs::setInt("MUSIC_IDSAVE", 1);
     Prefs::setInt("IS_USE_SKIP", 1);
     ClassFlags::IsOpenAllLevels = true;
-    ClassSliderClearProgress::ClearSavedProgress();
+    ClassSliderClearProgress::clearSavedProgress();
     for (const char* zero : {"OpenLevel7", "PassedLevel79", "PIRATEIS_BUY1", "NumCurrentLevel"})
         EXPECT_EQ(Prefs::getInt(zero, -1), 0) << zero;
     EXPECT_EQ(ClassCoins::Instance().getCoins(), 0);

@@ -68,7 +68,9 @@ TEST_P(ShippedLevel, NoInputDoesNotWinIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(1, kShippedLevels + 1),
-                         [](const auto& info) { return "Level_" + std::to_string(info.param); });
+                         [](const auto& testCase) {
+                             return "Level_" + std::to_string(testCase.param);
+                         });
 
 // The runner's verdicts disagree with a wrong expectation: a replay that wins fails
 // "--expect lose" and "--expect no-win".

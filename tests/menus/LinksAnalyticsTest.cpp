@@ -23,12 +23,12 @@ protected:
         ClassLinks::Opener = [this](const std::string& url) { opened.push_back(url); };
     }
     void TearDown() override {
-        ClassLinks::Opener = SystemBrowser::Open;
+        ClassLinks::Opener = SystemBrowser::open;
         MenuWorld::TearDown();
     }
     std::vector<std::string> analyticsLines() const {
         std::vector<std::string> lines;
-        std::ifstream in(AnalyticsLog::FilePath());
+        std::ifstream in(AnalyticsLog::filePath());
         for (std::string line; std::getline(in, line);)
             lines.push_back(line);
         return lines;
@@ -107,7 +107,7 @@ TEST(SystemBrowserAddress, OnlyPlainWebAddresses) {
     for (Case c : {Case{"https://example.org/x?y=1", true}, Case{"http://example.org", true},
                    Case{"file:///etc/passwd", false}, Case{"https://a b", false},
                    Case{"--help", false}, Case{"https://x\n", false}, Case{"", false}})
-        EXPECT_EQ(SystemBrowser::IsWebAddress(c.url), c.ok) << c.url;
+        EXPECT_EQ(SystemBrowser::isWebAddress(c.url), c.ok) << c.url;
 }
 
 } // namespace

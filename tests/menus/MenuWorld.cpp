@@ -42,8 +42,8 @@ void resetGameStatics() {
     AutoFade::NameLastLevel = "Menu";
     AutoFade::NumLastLevel = 1;
     ClassGameService::IsAvailable = true;
-    ClassGameService::ResetSession();
-    ClassAchievements::Reload();
+    ClassGameService::resetSession();
+    ClassAchievements::reload();
     NotificationCenter::getI().clearCallbacks();
 }
 
@@ -64,7 +64,7 @@ void MenuWorld::TearDown() {
 
 engine::World& MenuWorld::makeWorld(const std::set<int>& levels, bool audio) {
     world.reset();
-    ClassGameService::ResetSession();
+    ClassGameService::resetSession();
     registry = std::make_unique<engine::Registry>();
     registerGameTypes(*registry); // everything the game registers
 

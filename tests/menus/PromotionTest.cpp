@@ -60,7 +60,7 @@ TEST_F(PromotionTest, DialogButtonsReportThePlaceOfTheMoreGamesClick) {
 
     ClassFlags::IsKids = false;
     glt->clickPromo();
-    std::ifstream in(AnalyticsLog::FilePath());
+    std::ifstream in(AnalyticsLog::filePath());
     std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 #if !TRUFFLO_KIDS
     EXPECT_NE(all.find(R"({"event":"CLICK_MOREGAMES","params":{"LEVEL":"ANDROID"}})"),

@@ -36,10 +36,10 @@ protected:
         makeWorld(levels);
         ASSERT_TRUE(world->loadSceneNow("Selector"));
         frames(2);
-        ASSERT_EQ(ClassIconLevel::Icons().size(), 79u);
+        ASSERT_EQ(ClassIconLevel::icons().size(), 79u);
     }
     ClassIconLevel& icon(int n) {
-        for (ClassIconLevel* i : ClassIconLevel::Icons())
+        for (ClassIconLevel* i : ClassIconLevel::icons())
             if (i->numLevel == n)
                 return *i;
         throw std::runtime_error("no icon " + std::to_string(n));

@@ -29,10 +29,10 @@ protected:
         frames(1);
     }
     void signIn() {
-        ClassGameService::Activate();
-        ClassGameService::Authenticate(nullptr);
+        ClassGameService::activate();
+        ClassGameService::authenticate(nullptr);
         frames(1);
-        ASSERT_TRUE(ClassGameService::IsSignedIn());
+        ASSERT_TRUE(ClassGameService::isSignedIn());
     }
     void eat(int count) {
         for (int i = 0; i < count; ++i) {
@@ -56,14 +56,14 @@ TEST_F(ServicesTest, AcornsEatenSignedOutAreReportedOnceWhenSignedIn) {
     for (const ClassAchi& a : ClassAchievements::Table()) {
         if (a.steps > 1) {
             ++eatAchievements;
-            EXPECT_EQ(ClassGameService::AchievementSteps(a.id), 7) << a.nameAchievement;
+            EXPECT_EQ(ClassGameService::achievementSteps(a.id), 7) << a.nameAchievement;
         } else {
-            EXPECT_EQ(ClassGameService::AchievementSteps(a.id), 0) << a.nameAchievement;
+            EXPECT_EQ(ClassGameService::achievementSteps(a.id), 0) << a.nameAchievement;
         }
     }
     EXPECT_EQ(eatAchievements, 8);
     EXPECT_EQ(ClassAcorn::CountAcornsEatedOnLevelForAchi, 0);
-    EXPECT_EQ(ClassGameService::BestScore(ClassAchievements::HIGHSCORES), 7);
+    EXPECT_EQ(ClassGameService::bestScore(ClassAchievements::HIGHSCORES), 7);
 }
 
 TEST_F(ServicesTest, EventAchievementIsStoredLocallyAndReportedEveryTimeOnlyWhenSignedIn) {
@@ -71,14 +71,14 @@ TEST_F(ServicesTest, EventAchievementIsStoredLocallyAndReportedEveryTimeOnlyWhen
     ClassAchievements::MakeAchiByName(ClassAchievements::BIT_10_LEVELS);
     frames(2);
     EXPECT_EQ(Prefs::getInt(ClassAchievements::BIT_10_LEVELS), 1);
-    EXPECT_EQ(ClassGameService::AchievementSteps(id), 0) << "signed out: never reaches it";
+    EXPECT_EQ(ClassGameService::achievementSteps(id), 0) << "signed out: never reaches it";
 
     signIn();
     ClassAchievements::MakeAchiByName(ClassAchievements::BIT_10_LEVELS);
     ClassAchievements::MakeAchiByName(ClassAchievements::BIT_10_LEVELS);
     ClassAchievements::MakeAchiByName("NOT_AN_ACHIEVEMENT");
     frames(2);
-    EXPECT_EQ(ClassGameService::AchievementSteps(id), 200) << "two awards of 100 steps each";
+    EXPECT_EQ(ClassGameService::achievementSteps(id), 200) << "two awards of 100 steps each";
     EXPECT_EQ(ClassAchievements::GetLocalAchiByID(id)->isMade, 1);
 }
 
@@ -100,15 +100,15 @@ TEST_F(ServicesTest, IdentifiersCarryTheKidsSuffixExactlyInTheKidsEdition) {
 }
 
 TEST_F(ServicesTest, ScreensListEveryAchievementMadeOrNotAndTheLeaderboard) {
-    ClassGameService::ShowAchievementsUI();
-    EXPECT_EQ(ClassGameServiceScreen::Current(), nullptr) << "signed out: no screen";
+    ClassGameService::showAchievementsUI();
+    EXPECT_EQ(ClassGameServiceScreen::current(), nullptr) << "signed out: no screen";
 
     signIn();
     eat(12);
     ClassAchievements::UpdateAchievementsAndLeaderboards();
     frames(2);
-    ClassGameService::ShowAchievementsUI();
-    ClassGameServiceScreen* screen = ClassGameServiceScreen::Current();
+    ClassGameService::showAchievementsUI();
+    ClassGameServiceScreen* screen = ClassGameServiceScreen::current();
     ASSERT_NE(screen, nullptr);
     for (const std::string& name : ClassAchievements::AllNames())
         EXPECT_NE(screen->listing.find(name), std::string::npos) << name;
@@ -117,13 +117,13 @@ TEST_F(ServicesTest, ScreensListEveryAchievementMadeOrNotAndTheLeaderboard) {
 
     ClassLinks::ClickLeaderboard();
     frames(1);
-    screen = ClassGameServiceScreen::Current();
+    screen = ClassGameServiceScreen::current();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->page, ClassGameServiceScreen::Page::Leaderboard);
     EXPECT_NE(screen->listing.find("12"), std::string::npos);
     screen->clickClose();
     frames(1);
-    EXPECT_EQ(ClassGameServiceScreen::Current(), nullptr);
+    EXPECT_EQ(ClassGameServiceScreen::current(), nullptr);
 }
 
 TEST(AcornCounterText, PadsToFourDigits) {
@@ -132,7 +132,7 @@ TEST(AcornCounterText, PadsToFourDigits) {
         const char* text;
     };
     for (Case c : {Case{1, "0001"}, Case{42, "0042"}, Case{9999, "9999"}, Case{12345, "12345"}})
-        EXPECT_EQ(ClassBrokenEggsSelector::CounterText(c.count), c.text);
+        EXPECT_EQ(ClassBrokenEggsSelector::counterText(c.count), c.text);
 }
 
 class AcornCounterTest : public menus_test::MenuWorld {};

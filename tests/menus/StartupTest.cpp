@@ -92,20 +92,20 @@ TEST_F(StartupTest, SignInIsAnsweredOneFrameLater) {
     frames(1);
     auto* preloader = world->find("Preloader")->getComponent<ClassPreloader>();
     ASSERT_NE(preloader, nullptr);
-    EXPECT_TRUE(ClassGameService::IsActivated());
-    EXPECT_FALSE(ClassGameService::IsSignedIn());
+    EXPECT_TRUE(ClassGameService::isActivated());
+    EXPECT_FALSE(ClassGameService::isSignedIn());
 
     preloader->gameCenterAutorisation();
-    EXPECT_FALSE(ClassGameService::IsSignedIn()) << "no answer within the asking call";
+    EXPECT_FALSE(ClassGameService::isSignedIn()) << "no answer within the asking call";
     frames(1);
-    EXPECT_TRUE(ClassGameService::IsSignedIn()) << "answered in the next frame";
+    EXPECT_TRUE(ClassGameService::isSignedIn()) << "answered in the next frame";
 }
 
 TEST_F(StartupTest, UnavailableServiceLeavesThePlayerSignedOutAndTheMenuWorking) {
     ClassGameService::IsAvailable = false;
     launch();
     frames(5);
-    EXPECT_FALSE(ClassGameService::IsSignedIn());
+    EXPECT_FALSE(ClassGameService::isSignedIn());
     EXPECT_EQ(ClassPreloader::GetCountGameLoaded(), 1);
 }
 

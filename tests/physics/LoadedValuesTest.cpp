@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"PositionFarOutside", "", "", R"("position": [0, -2e4], )",
                      "/objects/0/position/1: expected a number in [-10000, 10000], got -20000",
                      atOrigin}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Values inside every range can still meet in a way Box2D cannot take: a tiny circle far from
 // its body's origin leaves no inertia after Box2D takes out the centre of mass. The collider is

@@ -89,7 +89,7 @@ TEST_F(CostumeParts, PiecesChooseTheirFrameOneStepAfterTheirPiggyStarted) {
     physicsSteps(2);
     int number = d.piggy->numID_ForWardRobe;
     EXPECT_EQ(shownFrame(d.pieces[0]->gameObject()), 10 + number);
-    EXPECT_EQ(shownFrame(d.pieces[1]->gameObject()), ClassPartEgg::FoldOnFive(10 + number));
+    EXPECT_EQ(shownFrame(d.pieces[1]->gameObject()), ClassPartEgg::foldOnFive(10 + number));
     EXPECT_EQ(d.pieces[0]->piggyParent.get(), d.piggy);
     EXPECT_EQ(ClassPartEgg::ArrPartEgg.size(), d.pieces.size());
     world->destroy(&d.pieces[0]->gameObject());
@@ -117,7 +117,7 @@ TEST_F(CostumeParts, DefaultHatsAlternateWithTheLastFrameAndCostumeHatsDoNot) {
         for (size_t i = 0; i < hats.size(); ++i) {
             int expected = std::string(costume) == "DEFAULT"
                                ? (i % 2 == 0 ? 1 : last)
-                               : ClassPartEgg::BaseFrameOf(costume) + piggies[i]->numID_ForWardRobe;
+                               : ClassPartEgg::baseFrameOf(costume) + piggies[i]->numID_ForWardRobe;
             EXPECT_EQ(shownFrame(hats[i]->gameObject()), expected) << i;
             EXPECT_TRUE(hats[i]->gameObject().activeSelf());
         }

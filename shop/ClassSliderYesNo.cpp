@@ -1,4 +1,6 @@
-#include "menus/ClassSliderYesNo.h"
+#include "shop/ClassSliderYesNo.h"
+
+#include "shop/ClassShopScroll.h"
 
 #include "core/NotificationCenter.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +19,7 @@ void showButton(engine::UIButton* button, bool show) {
 
 void ClassSliderYesNo::start() {
     ClassBaseMenuSlider::start();
-    IsShopLockMove = true;
+    ClassShopScroll::IsLockMove = true; // the shop page stays put while it is up
 }
 
 void ClassSliderYesNo::setText(const std::string& text, bool isShowOk, bool isShowClose,
@@ -59,7 +61,7 @@ void ClassSliderYesNo::clickClose() {
     }
     ClassBaseMenuSlider::clickClose();
     NotificationCenter::getI().postNotification(CLICK_CLOSE, this);
-    IsShopLockMove = false;
+    ClassShopScroll::IsLockMove = false;
 }
 
 void ClassSliderYesNo::stopedInCenter() {

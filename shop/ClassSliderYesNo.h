@@ -13,8 +13,6 @@ class ClassSliderYesNo : public ClassBaseMenuSlider {
 public:
     inline static const std::string CLICK_OK = "CLICK_OK";
     inline static const std::string CLICK_CLOSE = "CLICK_CLOSE";
-    // The shop page may not be dragged while a yes/no dialog is up (read by the shop page).
-    inline static bool IsShopLockMove = false;
 
     engine::Ref<engine::UIText> textMain;
     engine::Ref<engine::UIText> textFon;
