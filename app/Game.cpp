@@ -1,16 +1,22 @@
 #include "app/Game.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iomanip>
 #include <sstream>
 
 #include "app/GameTypes.h"
+#include "app/KeyboardControl.h"
+#include "app/ScreenFit.h"
+#include "app/WindowMemory.h"
 #include "core/GameWorld.h"
 #include "core/Prefs.h"
 #include "engine/Log.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/text/Translations.h"
 #include "level/ClassLevelController.h"
+#include "menus/ClassSliderSettings.h"
 
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
@@ -34,6 +40,16 @@ bool Game::wantsPictures() const {
 }
 
 bool Game::init(std::string& error) {
+    const char* env = std::getenv("TRUFFLO_DATA");
+    engine::DataSearchResult found =
+        engine::findData({options_.gameData, env ? std::optional<std::string>(env) : std::nullopt,
+                          engine::runningExecutable()});
+    if (!found.location) {
+        error = found.error;
+        return false;
+    }
+    data_ = *found.location;
+
     std::filesystem::path dataDir =
         options_.dataDir.empty() ? engine::defaultDataDir() : options_.dataDir;
     std::error_code ec;
@@ -43,6 +59,9 @@ bool Game::init(std::string& error) {
         return false;
     }
     engine::log::setFile(dataDir / "trufflo.log");
+    engine::log::info("game data: " + data_.root.string() + " (" + data_.rule + ")");
+    for (const std::string& place : found.tried)
+        engine::log::info("game data not at " + place);
     if (!options_.screenshotDir.empty()) {
         std::filesystem::create_directories(options_.screenshotDir, ec);
         if (ec || !std::filesystem::is_directory(options_.screenshotDir)) {
@@ -70,10 +89,10 @@ bool Game::init(std::string& error) {
     setGameWorld(world_.get());
     Prefs::setStore(store_.get());
     world_->screen() = {options_.width, options_.height};
-    world_->resources().addRoot(std::filesystem::path(TRUFFLO_DATA_DIR) / "resources");
-    world_->resources().addRoot(std::filesystem::path(TRUFFLO_GENERATED_DIR) / "resources");
-    if (!world_->scenes().loadFile(std::filesystem::path(TRUFFLO_DATA_DIR) / "build.json")) {
-        error = "the build list " + std::string(TRUFFLO_DATA_DIR) + "/build.json cannot be read";
+    for (const std::filesystem::path& root : data_.resourceRoots())
+        world_->resources().addRoot(root);
+    if (!world_->scenes().loadFile(data_.root / "build.json")) {
+        error = "the build list " + (data_.root / "build.json").string() + " cannot be read";
         return false;
     }
 
@@ -82,10 +101,26 @@ bool Game::init(std::string& error) {
     setup.pictures = !options_.headless || wantsPictures();
     setup.width = options_.width;
     setup.height = options_.height;
+    setup.fullscreen = options_.fullscreen;
+    if (!options_.headless) { // the window comes back where the player left it
+        engine::WindowPlace place = window_memory::recall(
+            *store_, {engine::WindowPlace::kCentered, engine::WindowPlace::kCentered,
+                      options_.width, options_.height, options_.fullscreen});
+        if (!options_.sizeGiven) {
+            setup.width = place.width;
+            setup.height = place.height;
+            setup.x = place.x;
+            setup.y = place.y;
+        }
+        setup.fullscreen = options_.fullscreen || place.fullscreen;
+    }
+    world_->addSystem<ScreenFit>(); // before the UI lays out the canvases on the camera
     platform_ = installGameSystems(*world_, setup);
     if (!platform_)
         platform_ = std::make_unique<engine::NullPlatform>();
     world_->renderEnabled = setup.pictures;
+    installKeyboard(*world_);
+    chooseLanguage();
 
     std::string start = options_.scene;
     if (start.empty()) {
@@ -104,6 +139,11 @@ bool Game::init(std::string& error) {
         }
         start = *name;
     }
+    if (!world_->scenes().exists(start) && options_.level >= 0) {
+        error = "level " + std::to_string(options_.level) + " is not made yet (no " +
+                world_->scenes().fileFor(start).string() + ")";
+        return false;
+    }
     if (!world_->scenes().exists(start)) {
         error = "no scene '" + start + "' (looked for " + world_->scenes().fileFor(start).string() +
                 ")";
@@ -114,6 +154,18 @@ bool Game::init(std::string& error) {
         return false;
     }
     return true;
+}
+
+void Game::chooseLanguage() {
+    engine::Translations& translations = engine::translationsOf(*world_);
+    translations.setLocaleRoots(data_.localeRoots());
+    std::string language = options_.language;
+    if (language.empty())
+        language = store_->getString(ClassSliderSettings::LANGUAGE);
+    if (language.empty())
+        language = engine::Translations::systemLanguage(
+            [](const char* name) -> const char* { return std::getenv(name); });
+    translations.setLanguage(language);
 }
 
 bool Game::frame(float dt) {
@@ -188,6 +240,8 @@ int Game::run() {
             break;
     }
 
+    if (auto place = platform_->windowPlace())
+        window_memory::remember(*store_, *place);
     int code = 0;
     if (!options_.screenshot.empty() && !platform_->saveScreenshot(w, options_.screenshot))
         code = 1;

@@ -12,6 +12,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/input/Replay.h"
+#include "engine/platform/DataLocation.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ struct GameOptions {
     int level = -1;      // a level by its number, the build index of its scene
     std::string expect;  // "win", "lose" or "no-win": the exit code tells whether it held
     uint64_t seed = 1;
-    std::filesystem::path dataDir; // empty: the user's data folder
+    std::filesystem::path dataDir;  // saves and log; empty: the user's data folder
+    std::filesystem::path gameData; // the game's data (--data); empty: found by the usual rules
     std::filesystem::path replay;
     std::filesystem::path record;
     std::filesystem::path screenshot;    // after the last frame
@@ -34,6 +36,9 @@ struct GameOptions {
     int screenshotEvery = 0;
     int width = 1280;
     int height = 720;
+    bool sizeGiven = false;  // --width or --height: the remembered window size is not used
+    bool fullscreen = false; // start in full screen
+    std::string language;    // "en", "ru"; empty: the saved choice, else the system's
 };
 
 class Game {
@@ -51,6 +56,8 @@ public:
 
 private:
     bool wantsPictures() const;
+    // The --language choice, else the saved one, else the system locale's.
+    void chooseLanguage();
     // One frame of either mode: input, replay or recording, the world's frame, the picture, the
     // outcome and the --screenshot-every capture. False when the window was closed.
     bool frame(float dt);
@@ -60,6 +67,7 @@ private:
     bool expectationHolds() const;
 
     GameOptions options_;
+    engine::DataLocation data_;
     engine::Registry registry_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::PreferenceStore> store_;

@@ -59,5 +59,8 @@ std::unique_ptr<engine::Platform> installGameSystems(engine::World& world, const
     options.headless = setup.headless;
     options.width = setup.width;
     options.height = setup.height;
+    options.x = setup.x;
+    options.y = setup.y;
+    options.fullscreen = setup.fullscreen;
     return engine::createSdlPlatform(world, options);
 }

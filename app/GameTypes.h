@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/platform/Platform.h"
+
 namespace engine {
 class Registry;
 class World;
@@ -16,6 +18,9 @@ struct GameSetup {
     bool pictures = true; // render frames (windowed, or headless screenshots)
     int width = 1280;
     int height = 720;
+    int x = engine::WindowPlace::kCentered; // window position
+    int y = engine::WindowPlace::kCentered;
+    bool fullscreen = false;
 };
 
 // Adds the engine's systems (physics, rendering, animation, tweens, audio) to a world and

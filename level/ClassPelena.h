@@ -20,6 +20,6 @@ public:
 
     static void registerType(engine::Registry& registry);
 
-private:
+    // Covers the camera's view; again whenever the view changes (window resize).
     void fitToCamera();
 };

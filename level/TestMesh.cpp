@@ -56,7 +56,10 @@ void TestMesh::start() {
 
 void TestMesh::findOrMakeLine() {
     std::string name = gameObject().name() + "_line";
-    if (engine::GameObject* existing = world().find(name)) {
+    // A rock made from a prefab carries its line as a child "line"; older scenes name it
+    // "<rock>_line" beside the rock.
+    engine::Transform* child = transform().find("line");
+    if (engine::GameObject* existing = child ? &child->gameObject() : world().find(name)) {
         // Designed in the scene: its colour and layer stay, only the width is ours.
         myLine = existing;
         lr = existing->getComponent<engine::LineRenderer>();

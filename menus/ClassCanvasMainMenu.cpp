@@ -11,6 +11,7 @@
 #include "menus/AutoFade.h"
 #include "menus/ClassButMusic.h"
 #include "menus/ClassButSound.h"
+#include "menus/ClassButtonPlay.h"
 #include "menus/ClassIconLevel.h"
 #include "menus/OpenShopWardrobe.h"
 #include "services/ClassAchievements.h"
@@ -54,7 +55,9 @@ void ClassCanvasMainMenu::onDestroy() {
 void ClassCanvasMainMenu::onClickPlay() {
     if (!ClassAdMobeMenu::IsAdMobeWasShowInMainMenu)
         ClassAdMobeMenu::Instance().showAds();
-    AutoFade::LoadLevel("Selector", kFadeTime, kFadeTime, engine::Color::black(), true, true);
+    // The story until it has led into level 1 once, then the selector.
+    AutoFade::LoadLevel(ClassButtonPlay::sceneAfterPlay(), kFadeTime, kFadeTime,
+                        engine::Color::black(), true, true);
 }
 
 void ClassCanvasMainMenu::onClickShop() {

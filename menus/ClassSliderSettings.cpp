@@ -1,11 +1,14 @@
 #include "menus/ClassSliderSettings.h"
 
+#include <algorithm>
+
 #include "core/ClassFlags.h"
 #include "core/Prefs.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/text/Translations.h"
 
 std::array<engine::UIButton*, 6> ClassSliderSettings::developerButtons() const {
     return {butClear.get(),
@@ -101,9 +104,19 @@ void ClassSliderSettings::onClickClearProgress() {
     world().instantiate("sliderClearProgress");
 }
 
+void ClassSliderSettings::clickLanguage() {
+    engine::Translations& translations = engine::translationsOf(world());
+    std::vector<std::string> languages = translations.available();
+    auto at = std::find(languages.begin(), languages.end(), translations.language());
+    size_t next = at == languages.end() ? 0 : size_t(at - languages.begin() + 1) % languages.size();
+    if (translations.setLanguage(languages[next]))
+        Prefs::setString(LANGUAGE, languages[next]);
+}
+
 void ClassSliderSettings::registerType(engine::Registry& registry) {
     registry.add<ClassSliderSettings>("ClassSliderSettings")
         .base<ClassBaseMenuSlider>()
+        .method("clickLanguage", &ClassSliderSettings::clickLanguage)
         .field("textVersion", &ClassSliderSettings::textVersion)
         .field("textBuild", &ClassSliderSettings::textBuild)
         .field("butClear", &ClassSliderSettings::butClear)

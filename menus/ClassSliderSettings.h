@@ -12,6 +12,8 @@
 class ClassSliderSettings : public ClassBaseMenuSlider {
 public:
     inline static const std::string SHOW_DEBUG = "SHOW_DEBUG"; // int flag
+    inline static const std::string LANGUAGE =
+        "LANGUAGE"; // string: "en", "ru"; absent: the system's
 
     engine::Ref<engine::UIText> textVersion;
     engine::Ref<engine::UIText> textBuild;
@@ -41,6 +43,8 @@ public:
     void click_3();
     void click_4();
     void testClick();
+    // The language button: the next language with a catalogue, saved as LANGUAGE.
+    void clickLanguage();
 
     static void registerType(engine::Registry& registry);
 

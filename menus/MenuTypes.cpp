@@ -21,6 +21,7 @@
 #include "menus/ClassObjInSelector.h"
 #include "menus/ClassPreloader.h"
 #include "menus/ClassSelectorCanvasMenu.h"
+#include "menus/ClassSelectorIcons.h"
 #include "menus/ClassSelectorScroll.h"
 #include "menus/ClassShopCanvasMenu.h"
 #include "menus/ClassSliderClearProgress.h"
@@ -30,6 +31,7 @@
 #include "menus/ClassWardRobeCanvasMenu.h"
 #include "menus/Loading.h"
 #include "menus/OpenShopWardrobe.h"
+#include "menus/StoryTypes.h"
 
 void registerMenuTypes(engine::Registry& registry) {
     // Scene changes and the loading screen.
@@ -44,6 +46,7 @@ void registerMenuTypes(engine::Registry& registry) {
     registerOnce<ClassCreditsCanvasMenu>(registry);
     registerOnce<ClassTestMenu>(registry);
     registerOnce<ClassIconLevel>(registry);
+    registerOnce<ClassSelectorIcons>(registry);
     registerOnce<ClassSelectorScroll>(registry);
     registerOnce<ClassSelectorCanvasMenu>(registry);
     registerOnce<ClassBrokenEggsSelector>(registry);
@@ -70,4 +73,6 @@ void registerMenuTypes(engine::Registry& registry) {
     registerOnce<ClassSliderClearProgress>(registry);
     registerOnce<ClassSliderCredits>(registry);
     registerOnce<ClassCanvasSliders>(registry);
+    // The story and the main menu's scenery.
+    registerStoryTypes(registry);
 }

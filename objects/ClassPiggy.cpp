@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -62,11 +63,22 @@ void ClassPiggy::fixedUpdate() {
 
 void ClassPiggy::takeAcornsNear() {
     const engine::Vec3 me = gameObject().transform().position();
+    const auto* myShape = gameObject().getComponent<engine::CircleCollider2D>();
     for (ClassAcorn* acorn : ClassAcorn::ArrAcorns.items()) {
         if (acorn->isFlying)
             continue;
         const engine::Vec3 at = acorn->gameObject().transform().position();
-        if (engine::Vec2::distance({me.x, me.y}, {at.x, at.y}) < kTakeDistance)
+        bool near = engine::Vec2::distance({me.x, me.y}, {at.x, at.y}) < kTakeDistance;
+        // A physical acorn cannot come that close: the piggy's body keeps it out. It is taken
+        // when it touches the piggy.
+        const auto* its = acorn->gameObject().getComponent<engine::CircleCollider2D>();
+        if (!near && acorn->isPhysic && myShape && its && myShape->enabled() && its->enabled()) {
+            const float touch = myShape->radius() * gameObject().transform().lossyScale().x +
+                                its->radius() * acorn->gameObject().transform().lossyScale().x +
+                                kTouchMargin;
+            near = engine::Vec2::distance(myShape->worldCenter(), its->worldCenter()) < touch;
+        }
+        if (near)
             acorn->setSelected(this);
     }
 }

@@ -24,6 +24,8 @@ public:
     inline static const std::string TAG_SHIP = "ship";
     // Acorns closer than this (in the plane) are taken.
     static constexpr float kTakeDistance = 0.6f;
+    // A physical acorn is taken once its body is this close to touching the piggy's.
+    static constexpr float kTouchMargin = 0.05f;
 
     // The live piggies, in start order.
     static LiveList<ClassPiggy> ArrClassPiggy;

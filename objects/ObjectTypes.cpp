@@ -11,6 +11,7 @@
 #include "objects/ClassPlatformLimit.h"
 #include "objects/ClassRock.h"
 #include "objects/ClassShipy.h"
+#include "objects/GadgetTypes.h"
 
 void registerObjectTypes(engine::Registry& registry) {
     // The level bodies.
@@ -28,4 +29,7 @@ void registerObjectTypes(engine::Registry& registry) {
 
     // Breakables and the forces and effects that act on level bodies.
     registerBreakableTypes(registry);
+
+    // Gadgets the player operates, hazards and triggers.
+    registerGadgetTypes(registry);
 }

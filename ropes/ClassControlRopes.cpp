@@ -13,7 +13,6 @@
 #include "ropes/ClassRopeObject.h"
 
 namespace {
-constexpr int kLastLevelWithoutCutting = 16;
 constexpr float kCutDistance = 0.12f;  // a swipe this close to a rope cuts it
 constexpr float kTrailMinMove = 0.02f; // shorter moves lay no trail piece
 constexpr float kDefaultKToLenghtRope = 1;

@@ -23,6 +23,8 @@ class ClassControlRopes : public engine::Behaviour {
 public:
     // The scene's controller; none outside a level.
     static engine::Ref<ClassControlRopes> ControlRopes;
+    // Levels up to this one have no cutting.
+    static constexpr int kLastLevelWithoutCutting = 16;
     // The running controller's factors, or their defaults when there is none.
     static float KToLenghtRope();
     static float ImpulsMove();

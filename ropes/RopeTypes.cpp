@@ -17,6 +17,7 @@
 #include "ropes/ClassRope.h"
 #include "ropes/ClassRopeObject.h"
 #include "ropes/ClassRopeReady.h"
+#include "ropes/ClassRotateRope.h"
 #include "ropes/ClassStaticRopeObject.h"
 #include "ropes/ClassTutForLevel2.h"
 
@@ -35,6 +36,7 @@ void registerRopeTypes(engine::Registry& registry) {
     registerOnce<ClassCutLine>(registry);
     registerOnce<ClassLine>(registry);
     registerOnce<ClassCutPoint>(registry);
+    registerOnce<ClassRotateRope>(registry);
 
     // The finger tutorials of the first levels.
     registerOnce<ClassFingerStart>(registry);

@@ -25,6 +25,9 @@ enum class EffectorForceMode2D { Constant, InverseLinear, InverseSquared };
 // Where a point effector pushes a body: at its centre of mass, or at the collider's centre
 // (which also turns it).
 enum class EffectorForceTarget2D { Rigidbody, Collider };
+// Where a point effector's force comes from: the centre of its trigger collider, or its own
+// object's position (a fan at one end of its wind area).
+enum class EffectorForceSource2D { Collider, Object };
 
 // A joint motor: target speed and the most force (slider) or torque (hinge) it may use.
 struct JointMotor2D {

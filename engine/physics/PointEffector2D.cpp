@@ -23,6 +23,7 @@ void PointEffector2D::registerType(Registry& registry) {
         .field("forceMode", &PointEffector2D::forceMode_,
                {"Constant", "InverseLinear", "InverseSquared"})
         .field("forceTarget", &PointEffector2D::forceTarget_, {"Rigidbody", "Collider"})
+        .field("forceSource", &PointEffector2D::forceSource_, {"Collider", "Object"})
         .field("drag", &PointEffector2D::drag_)
         .range(0, limits::kMaxDrag)
         .field("angularDrag", &PointEffector2D::angularDrag_)
@@ -52,7 +53,9 @@ void PointEffector2D::apply() {
     for (Collider2D* field : gameObject().getComponents<Collider2D>()) {
         if (!field->isTrigger() || field->fixtures_.empty())
             continue;
-        Vec2 source = field->worldCenter();
+        Vec2 source = forceSource_ == EffectorForceSource2D::Object
+                          ? Vec2(gameObject().transform().position())
+                          : field->worldCenter();
         physics()->contacts_->forEachTriggerPartner(*field, [&](Collider2D& other) {
             Rigidbody2D* rb = other.attachedBody_;
             if (!rb || !rb->body_ || rb->body_->GetType() != b2_dynamicBody)

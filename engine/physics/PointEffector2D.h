@@ -23,6 +23,8 @@ public:
     void setForceMode(EffectorForceMode2D mode) { forceMode_ = mode; }
     EffectorForceTarget2D forceTarget() const { return forceTarget_; }
     void setForceTarget(EffectorForceTarget2D target) { forceTarget_ = target; }
+    EffectorForceSource2D forceSource() const { return forceSource_; }
+    void setForceSource(EffectorForceSource2D source) { forceSource_ = source; }
     float drag() const { return drag_; }
     void setDrag(float drag) { drag_ = drag; }
     float angularDrag() const { return angularDrag_; }
@@ -38,6 +40,7 @@ private:
     float distanceScale_ = 1;
     EffectorForceMode2D forceMode_ = EffectorForceMode2D::Constant;
     EffectorForceTarget2D forceTarget_ = EffectorForceTarget2D::Rigidbody;
+    EffectorForceSource2D forceSource_ = EffectorForceSource2D::Collider;
     float drag_ = 0;
     float angularDrag_ = 0;
 

@@ -2,12 +2,23 @@
 // What the game loop needs of the machine: events in, frames out, a clock, screenshots.
 // The SDL implementation opens a window (or an offscreen one when headless).
 
+#include <climits>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
 class World;
+
+// Where a window sits and how big it is when not in full screen, and whether it is.
+struct WindowPlace {
+    static constexpr int kCentered = INT_MIN;
+    int x = kCentered, y = kCentered;
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool operator==(const WindowPlace&) const = default;
+};
 
 class Platform {
 public:
@@ -21,6 +32,8 @@ public:
     virtual bool saveScreenshot(World& world, const std::filesystem::path& file) = 0;
     // Monotonic seconds.
     virtual double now() const = 0;
+    // The window's place, to remember between runs; nullopt without a window.
+    virtual std::optional<WindowPlace> windowPlace() const { return std::nullopt; }
 };
 
 // No window, no device: for headless runs without pictures.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/Log.h"
@@ -41,9 +42,23 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(World& world, const PlatformOpt
         }
         video = true;
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-        SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                              SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+        int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+        if (options.x != WindowPlace::kCentered && options.y != WindowPlace::kCentered) {
+            // Only a place whose top-left part is on a display (a monitor may be gone).
+            SDL_Rect want{options.x, options.y, std::min(options.width, 200), 100}, seen{};
+            for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+                SDL_Rect bounds;
+                if (SDL_GetDisplayBounds(d, &bounds) == 0 &&
+                    SDL_IntersectRect(&want, &bounds, &seen)) {
+                    x = options.x;
+                    y = options.y;
+                    break;
+                }
+            }
+        }
+        SDL_Window* window =
+            SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
         if (!window) {
             log::error(std::string("no window: ") + SDL_GetError());
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -69,6 +84,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(World& world, const PlatformOpt
 
     p->frequency_ = SDL_GetPerformanceFrequency();
     p->start_ = SDL_GetPerformanceCounter();
+    p->noteWindowedPlace();
+    if (options.fullscreen)
+        p->toggleFullscreen(world);
     p->syncScreen(world);
 
     installRenderBasics(world);
@@ -83,10 +101,17 @@ SdlPlatform::~SdlPlatform() = default;
 
 void SdlPlatform::syncScreen(World& world) {
     if (window_) {
+        // The window's own pixel size: the renderer's output size lags a resize with some
+        // renderers (the software one reads its old window surface until the next frame).
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(device_->sdl(), &w, &h);
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+        if (w <= 0 || h <= 0)
+            SDL_GetRendererOutputSize(device_->sdl(), &w, &h);
         device_->resize(w, h);
     }
+    if (world.screen().width != device_->width() || world.screen().height != device_->height())
+        log::info("screen: " + std::to_string(device_->width()) + "x" +
+                  std::to_string(device_->height()));
     world.screen() = {device_->width(), device_->height()};
 }
 
@@ -98,6 +123,23 @@ Vec2 SdlPlatform::windowToPixels(float x, float y) const {
     float sx = ww > 0 ? float(device_->width()) / ww : 1.0f;
     float sy = wh > 0 ? float(device_->height()) / wh : 1.0f;
     return {x * sx, y * sy};
+}
+
+void SdlPlatform::noteWindowedPlace() {
+    if (!window_ || fullscreen_ ||
+        (SDL_GetWindowFlags(window_) &
+         (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
+        return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+std::optional<WindowPlace> SdlPlatform::windowPlace() const {
+    if (!window_)
+        return std::nullopt;
+    WindowPlace place = windowed_;
+    place.fullscreen = fullscreen_;
+    return place;
 }
 
 void SdlPlatform::toggleFullscreen(World& world) {
@@ -123,6 +165,9 @@ bool SdlPlatform::pumpEvents(World& world) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESIZED)
                 syncScreen(world);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_MOVED)
+                noteWindowedPlace();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
@@ -160,6 +205,11 @@ bool SdlPlatform::pumpEvents(World& world) {
             if (e.key.keysym.sym == SDLK_F11)
                 toggleFullscreen(world);
             input.keyDown(e.key.keysym.sym);
+            // A layout without Latin letters (Russian) still has P and R where they are.
+            if (SDL_Scancode sc = e.key.keysym.scancode;
+                sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z &&
+                !(e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z))
+                input.keyDown(SDLK_a + (sc - SDL_SCANCODE_A));
             break;
         default:
             break;

@@ -24,6 +24,10 @@ struct PlatformOptions {
     int width = 1280;
     int height = 720;
     std::string title = "Trufflo";
+    // Window position (kCentered: the middle of the screen); a place on no display is centred.
+    int x = WindowPlace::kCentered;
+    int y = WindowPlace::kCentered;
+    bool fullscreen = false;
 };
 
 class SdlPlatform : public Platform {
@@ -37,6 +41,7 @@ public:
     void present(World& world) override;
     bool saveScreenshot(World& world, const std::filesystem::path& file) override;
     double now() const override;
+    std::optional<WindowPlace> windowPlace() const override;
 
     // The last rendered frame.
     Image captureFrame() const;
@@ -49,13 +54,15 @@ public:
 private:
     SdlPlatform() = default;
     void syncScreen(World& world);
+    void noteWindowedPlace();
     Vec2 windowToPixels(float x, float y) const;
 
     SDL_Window* window_ = nullptr; // owned by the device
     std::shared_ptr<RenderDevice> device_;
     bool headless_ = false;
     bool fullscreen_ = false;
-    int64_t finger_ = -1; // the touch that drives the pointer
+    WindowPlace windowed_; // the last place out of full screen
+    int64_t finger_ = -1;  // the touch that drives the pointer
     uint64_t frequency_ = 1;
     uint64_t start_ = 0;
     // Time lost while the window was away (no focus or hidden) is cut out of the clock.

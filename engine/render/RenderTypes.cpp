@@ -25,7 +25,7 @@ void registerRenderTypes(Registry& registry) {
 void installRenderBasics(World& world) {
     if (!world.system<SortingLayers>()) {
         auto* layers = world.addSystem<SortingLayers>();
-        layers->load(SortingLayers::defaultFile());
+        layers->load(SortingLayers::defaultFile(world));
     }
     if (!world.system<SpriteLibrary>())
         world.addSystem<SpriteLibrary>(world);

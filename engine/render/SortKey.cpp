@@ -17,7 +17,7 @@ int64_t renderSortKey(const GameObject& object) {
         layer = table->indexOf(r->sortingLayer);
     } else {
         SortingLayers fallback; // worlds without the render basics (some tests)
-        fallback.load(SortingLayers::defaultFile());
+        fallback.load(SortingLayers::defaultFile(object.world()));
         layer = fallback.indexOf(r->sortingLayer);
     }
     return makeSortKey(layer, r->sortingOrder);

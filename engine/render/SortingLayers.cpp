@@ -4,7 +4,9 @@
 
 #include "engine/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/DataLocation.h"
 #include "engine/scene/Json.h"
+#include "engine/scene/Resources.h"
 
 namespace engine {
 
@@ -16,8 +18,18 @@ SortingLayers::SortingLayers(std::vector<std::string> names) {
     setNames(std::move(names));
 }
 
-std::filesystem::path SortingLayers::defaultFile() {
-    return std::filesystem::path(TRUFFLO_DATA_DIR) / "settings" / "sorting_layers.json";
+std::filesystem::path SortingLayers::defaultFile(World& world) {
+    // The data folder holds settings/ beside resources/; a world without roots (some tests)
+    // reads the build tree's data.
+    std::error_code ec;
+    for (const std::filesystem::path& root : world.resources().roots()) {
+        std::filesystem::path file = root.parent_path() / "settings" / "sorting_layers.json";
+        if (std::filesystem::is_regular_file(file, ec))
+            return file;
+    }
+    if (auto tree = buildTreeData(runningExecutable()))
+        return tree->root / "settings" / "sorting_layers.json";
+    return "settings/sorting_layers.json";
 }
 
 bool SortingLayers::load(const std::filesystem::path& file) {

@@ -23,8 +23,8 @@ public:
     // Reads {"layers": ["Background", "Default", ...]}; on failure keeps the current list, logs,
     // and returns false.
     bool load(const std::filesystem::path& file);
-    // The project's file under the data folder.
-    static std::filesystem::path defaultFile();
+    // The project's file under the data folder of the world's resources.
+    static std::filesystem::path defaultFile(World& world);
 
     // Back-to-front position of a layer; unknown names give the position of "Default".
     int indexOf(std::string_view name) const;

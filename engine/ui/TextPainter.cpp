@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <algorithm>
 
 #include "engine/Log.h"
 #include "engine/render/RenderDevice.h"
@@ -15,6 +16,32 @@ TextPainter::~TextPainter() {
     for (auto& [key, e] : entries_)
         if (e.texture.texture)
             SDL_DestroyTexture(e.texture.texture);
+}
+
+int TextPainter::sizeFittingWords(const TextRequest& request, const Resources* resources) {
+    if (request.wrapWidth <= 0 || request.pixelSize <= 0 || request.text.empty())
+        return request.pixelSize;
+    auto file = fonts_.find(request.font, resources);
+    TTF_Font* font = file ? fonts_.open(*file, request.pixelSize, 0) : nullptr;
+    if (!font)
+        return request.pixelSize;
+    int widest = 0;
+    size_t start = 0;
+    const std::string& t = request.text;
+    while (start < t.size()) {
+        size_t end = t.find_first_of(" \n", start);
+        if (end == std::string::npos)
+            end = t.size();
+        if (end > start) {
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(font, t.substr(start, end - start).c_str(), &w, &h) == 0)
+                widest = std::max(widest, w);
+        }
+        start = end + 1;
+    }
+    if (widest <= request.wrapWidth)
+        return request.pixelSize;
+    return std::max(1, request.pixelSize * request.wrapWidth / widest);
 }
 
 Texture TextPainter::render(const UIText& owner, const TextRequest& request,

@@ -35,6 +35,9 @@ public:
 
     // The texture of the element's text; empty for an empty text or a missing font.
     Texture render(const UIText& owner, const TextRequest& request, const Resources* resources);
+    // The largest pixel size up to the request's at which no word of the text is wider than
+    // the wrap width, so a long word (a translation, often) shrinks instead of breaking.
+    int sizeFittingWords(const TextRequest& request, const Resources* resources);
     // Releases textures of texts that are gone or were not drawn for a while.
     void endFrame();
 

@@ -10,10 +10,13 @@ namespace engine {
 class DrawContext;
 class TextPainter;
 
+class Translations;
+
 struct UiPaint {
     DrawContext& draw;
-    TextPainter* text; // null when texts cannot be drawn
-    float alpha;       // the canvas groups' product
+    TextPainter* text;                          // null when texts cannot be drawn
+    float alpha;                                // the canvas groups' product
+    const Translations* translations = nullptr; // texts show their translation when set
 };
 
 class UIGraphic : public Component {

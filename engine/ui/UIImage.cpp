@@ -16,7 +16,23 @@ UIImage::Drawn UIImage::drawnArea() const {
     if (const UIRect* rect = gameObject().getComponent<UIRect>())
         r = rect->rect();
     Drawn d{r.xMin, r.yMin, r.xMax(), r.yMax(), {0, 0}, {1, 1}};
-    if (preserveAspect && !sprite_.empty()) {
+    if (cover && !sprite_.empty() && r.width > 0 && r.height > 0) {
+        if (SpriteLibrary* lib = spriteLibraryOf(world()))
+            if (const SpriteAsset* a = lib->find(sprite_);
+                a && a->pixelWidth > 0 && a->pixelHeight > 0) {
+                float picture = float(a->pixelWidth) / a->pixelHeight;
+                float rect = r.width / r.height;
+                if (rect > picture) { // wider window: show the picture's middle band
+                    float f = picture / rect;
+                    d.uv0.y = (1 - f) / 2;
+                    d.uv1.y = (1 + f) / 2;
+                } else {
+                    float f = rect / picture;
+                    d.uv0.x = (1 - f) / 2;
+                    d.uv1.x = (1 + f) / 2;
+                }
+            }
+    } else if (preserveAspect && !sprite_.empty()) {
         if (SpriteLibrary* lib = spriteLibraryOf(world()))
             if (const SpriteAsset* a = lib->find(sprite_);
                 a && a->pixelWidth > 0 && a->pixelHeight > 0) {
@@ -87,6 +103,7 @@ void UIImage::registerType(Registry& registry) {
         .base<UIGraphic>()
         .property("sprite", &UIImage::sprite, &UIImage::setSprite)
         .field("preserveAspect", &UIImage::preserveAspect)
+        .field("cover", &UIImage::cover)
         .field("fillMethod", &UIImage::fillMethod, {"None", "Horizontal", "Vertical"})
         .field("fillAmount", &UIImage::fillAmount)
         .field("fillOrigin", &UIImage::fillOrigin);

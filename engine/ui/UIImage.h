@@ -18,6 +18,9 @@ public:
     const std::string& sprite() const { return sprite_; }
 
     bool preserveAspect = false;
+    // Fills the whole rectangle keeping the picture's proportions, cropping what overflows
+    // (full-screen backgrounds on any window shape).
+    bool cover = false;
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1; // 0..1
     int fillOrigin = 0;   // 0: from the left / bottom, 1: from the right / top

@@ -6,6 +6,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawContext.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/TextPainter.h"
 #include "engine/ui/UIRect.h"
 
@@ -15,6 +16,7 @@ void UIText::paint(UiPaint& p) {
     float a = color.a * alpha * p.alpha;
     if (!p.text || text_.empty() || a <= 0)
         return;
+    const std::string& shown = p.translations ? p.translations->translate(text_) : text_;
     UiRectArea r;
     if (const UIRect* rect = gameObject().getComponent<UIRect>())
         r = rect->rect();
@@ -26,10 +28,11 @@ void UIText::paint(UiPaint& p) {
         return;
     int column = static_cast<int>(alignment) % 3;
     int row = static_cast<int>(alignment) / 3;
-    TextRequest request{text_, font, static_cast<int>(std::lround(fontSize * pxY)),
+    TextRequest request{shown, font, static_cast<int>(std::lround(fontSize * pxY)),
                         wrap ? static_cast<int>(std::floor(r.width * pxX)) : 0, column};
     if (request.pixelSize < 1)
         return;
+    request.pixelSize = p.text->sizeFittingWords(request, &world().resources());
     Texture tex = p.text->render(*this, request, &world().resources());
     if (!tex)
         return;

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/text/Translations.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextPainter.h"
@@ -56,7 +57,7 @@ void paintTree(GameObject& o, GroupState state, UiPaint& paint) {
         b->refreshTint();
     for (auto& c : o.components())
         if (auto* g = dynamic_cast<UIGraphic*>(c.get()); g && g->isEnabled()) {
-            UiPaint p{paint.draw, paint.text, state.alpha};
+            UiPaint p{paint.draw, paint.text, state.alpha, paint.translations};
             g->paint(p);
         }
     for (Transform* child : o.transform().children())
@@ -186,7 +187,7 @@ void UiSystem::paintOverlay(World& world, DrawContext& context) {
     view.width = context.view().width;
     view.height = context.view().height;
     DrawContext ctx(world, context.sdl(), view, context.textures(), context.sprites());
-    UiPaint paint{ctx, text_.get(), 1};
+    UiPaint paint{ctx, text_.get(), 1, world.system<Translations>()};
     for (Canvas* c : canvases(world))
         if (c->isEnabled())
             paintTree(c->gameObject(), {}, paint);

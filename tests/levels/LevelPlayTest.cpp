@@ -1,19 +1,41 @@
 // Every shipped level played by the real game executable: its replay wins it, and with no
-// input it is not won.
+// input it is not won within 1800 frames. The shipped levels are those of the build list whose
+// scene exists.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kShippedLevels = 10;
+constexpr int kLevelCount = 79;
+
+// Build indices 1..79 of data/build.json whose scene file exists.
+std::vector<int> shippedLevels() {
+    const std::filesystem::path data(TRUFFLO_DATA_DIR);
+    std::ifstream in(data / "build.json");
+    const nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
+    std::vector<int> levels;
+    if (!list.is_object() || !list.contains("scenes"))
+        return levels;
+    const auto& scenes = list["scenes"];
+    for (int n = 1; n <= kLevelCount && n < static_cast<int>(scenes.size()); ++n)
+        if (scenes[n].is_string() &&
+            std::filesystem::exists(data / "scenes" / (scenes[n].get<std::string>() + ".json")))
+            levels.push_back(n);
+    return levels;
+}
 
 struct GameRun {
     int exitCode = -1;
@@ -60,14 +82,14 @@ TEST_P(ShippedLevel, ItsReplayWinsIt) {
 
 TEST_P(ShippedLevel, NoInputDoesNotWinIt) {
     const int level = GetParam();
-    GameRun run = runGame("--level " + std::to_string(level) + " --expect no-win");
+    GameRun run = runGame("--level " + std::to_string(level) + " --frames 1800 --expect no-win");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find(": won"), std::string::npos) << run.output;
     // The level's acorns were there to be eaten: the summary counts at least one.
     EXPECT_EQ(run.output.find("acorns 0 of 0"), std::string::npos) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(1, kShippedLevels + 1),
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::ValuesIn(shippedLevels()),
                          [](const auto& testCase) {
                              return "Level_" + std::to_string(testCase.param);
                          });
@@ -78,6 +100,46 @@ TEST(LevelRunner, WrongExpectationFails) {
     for (const char* expect : {"lose", "no-win"}) {
         GameRun run = runGame("--level 1 --replay " + replayOf(1) + " --expect " + expect);
         EXPECT_NE(run.exitCode, 0) << expect << "\n" << run.output;
+    }
+}
+
+// The build list names the ten first levels at least (the level tools keep it numbered).
+TEST(LevelRunner, TheShippedLevelsAreFound) {
+    const std::vector<int> levels = shippedLevels();
+    ASSERT_GE(levels.size(), 10u);
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(levels[static_cast<size_t>(n - 1)], n);
+}
+
+// A level number outside 1..79 is refused with exit code 2 and a message saying so; a level in
+// range whose scene is not made yet says so and fails.
+TEST(LevelRunner, LevelNumbersAreChecked) {
+    struct Case {
+        const char* level;
+        int exitCode;
+    };
+    for (const Case c : {Case{"0", 2}, Case{"80", 2}}) {
+        const std::string command =
+            std::string(TRUFFLO_EXE) + " --headless --frames 1 --level " + c.level + " 2>&1";
+        GameRun run;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::array<char, 512> buffer{};
+        while (std::fgets(buffer.data(), buffer.size(), pipe))
+            run.output += buffer.data();
+        const int status = ::pclose(pipe);
+        EXPECT_TRUE(WIFEXITED(status)) << c.level;
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.level << "\n" << run.output;
+        EXPECT_NE(run.output.find("--level"), std::string::npos) << c.level << "\n" << run.output;
+    }
+    const std::vector<int> levels = shippedLevels();
+    int missing = 0;
+    for (int n = 1; n <= kLevelCount && !missing; ++n)
+        if (std::find(levels.begin(), levels.end(), n) == levels.end())
+            missing = n;
+    if (missing) {
+        GameRun run = runGame("--frames 1 --level " + std::to_string(missing));
+        EXPECT_NE(run.exitCode, 0) << run.output;
     }
 }
 

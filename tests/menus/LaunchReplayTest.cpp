@@ -1,6 +1,6 @@
 // The whole way from launch to level: the game run headless with the launch script goes from
-// start-up to the menu, the selector, level 1 (won by its script) and back to the selector,
-// where level 2 opens.
+// start-up to the menu, the story (a first launch; tapped through), level 1 (won by its script)
+// and back to the selector, where level 2 opens.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ TEST(LaunchReplay, StartUpToLevelOneWonAndLevelTwoOpened) {
     std::filesystem::create_directories(dir);
     std::string replay = std::string(TRUFFLO_DATA_DIR) + "/replays/launch.json";
     std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
-                          TRUFFLO_EXE + " --headless --frames 900 --data-dir '" + dir.string() +
+                          TRUFFLO_EXE + " --headless --frames 1010 --data-dir '" + dir.string() +
                           "' --replay '" + replay + "' > '" + (dir / "out.txt").string() + "' 2>&1";
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
@@ -31,6 +31,7 @@ TEST(LaunchReplay, StartUpToLevelOneWonAndLevelTwoOpened) {
         auto store = engine::PreferenceStore::open(dir / "save.db");
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(store->getInt("COUNT_GAME_LOADED"), 1);
+        EXPECT_EQ(store->getInt("IsStoryWas"), 1) << "the story led into level 1";
         EXPECT_EQ(store->getInt("PassedLevel1"), 1) << "level 1 was won";
         EXPECT_EQ(store->getInt("OpenLevel2"), 1) << "the selector opened level 2";
         EXPECT_EQ(store->getInt("NumLevelReadyForOpen", -1), 0);

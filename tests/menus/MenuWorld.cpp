@@ -13,14 +13,20 @@
 #include "core/ui/ClassBaseButton.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Camera.h"
 #include "engine/core/CoreTypes.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/SortKey.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "level/ClassLevelController.h"
 #include "menus/AutoFade.h"
+#include "menus/ClassButStoryNext.h"
+#include "menus/ClassPiggy2.h"
+#include "menus/ClassStory.h"
 #include "menus/MenuTypes.h"
 #include "objects/ClassAcorn.h"
 #include "services/ClassAchievements.h"
@@ -45,6 +51,9 @@ void resetGameStatics() {
     ClassGameService::resetSession();
     ClassAchievements::reload();
     NotificationCenter::getI().clearCallbacks();
+    ClassStory::IsFinish = false;
+    ClassButStoryNext::IsBtnPress = false;
+    ClassPiggy2::countAnimNo = 0;
 }
 
 } // namespace
@@ -70,7 +79,7 @@ engine::World& MenuWorld::makeWorld(const std::set<int>& levels, bool audio) {
 
     const std::filesystem::path scenes = save_->path() / "scenes";
     std::filesystem::path gameScenes = std::filesystem::path(TRUFFLO_DATA_DIR) / "scenes";
-    for (const char* name : {"Startup", "Menu", "Selector"})
+    for (const char* name : {"Startup", "Menu", "Selector", "Story"})
         std::filesystem::copy_file(gameScenes / (std::string(name) + ".json"),
                                    scenes / (std::string(name) + ".json"),
                                    std::filesystem::copy_options::overwrite_existing);
@@ -85,6 +94,8 @@ engine::World& MenuWorld::makeWorld(const std::set<int>& levels, bool audio) {
     world->scenes().setSceneFolder(scenes);
     world->resources().addRoot(std::filesystem::path(TRUFFLO_DATA_DIR) / "resources");
     world->resources().addRoot(std::filesystem::path(TRUFFLO_GENERATED_DIR) / "resources");
+    engine::PhysicsSystem& physics = engine::installPhysics(*world);
+    physics.pickOrder = [](const engine::GameObject& o) { return engine::renderSortKey(o); };
     engine::installRenderBasics(*world);
     engine::installTweens(*world);
     engine::installAnimation(*world);
@@ -100,6 +111,23 @@ void MenuWorld::frames(int count) {
         world->input().beginFrame();
         world->frame(1.0f / 60.0f);
     }
+}
+
+void MenuWorld::pressAt(engine::Vec2 worldPoint) {
+    world->input().beginFrame();
+    world->input().pointerDown(world->mainCamera()->worldToScreen(worldPoint));
+    world->frame(1.0f / 60.0f);
+}
+
+void MenuWorld::releaseAt(engine::Vec2 worldPoint) {
+    world->input().beginFrame();
+    world->input().pointerUp(world->mainCamera()->worldToScreen(worldPoint));
+    world->frame(1.0f / 60.0f);
+}
+
+void MenuWorld::tapAt(engine::Vec2 worldPoint) {
+    pressAt(worldPoint);
+    releaseAt(worldPoint);
 }
 
 void MenuWorld::untilFadeEnds() {

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
@@ -28,6 +29,10 @@ protected:
     void frames(int count);
     // Frames until the fader is idle (at most 200).
     void untilFadeEnds();
+    // The pointer pressed and released at a world point of the main camera, a frame each.
+    void pressAt(engine::Vec2 worldPoint);
+    void releaseAt(engine::Vec2 worldPoint);
+    void tapAt(engine::Vec2 worldPoint);
 
     engine::PreferenceStore& store() { return save_->store(); }
     std::filesystem::path dataDir() const { return save_->path(); }

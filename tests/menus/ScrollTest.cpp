@@ -74,7 +74,7 @@ TEST_F(ScrollTest, FastFlingEndsExactlyAtTheLimit) {
         float step;
         float limit;
     };
-    for (Case c : {Case{-6, 0.4f, 0}, Case{-78, -0.4f, -84}}) {
+    for (Case c : {Case{-6, 0.4f, 0}, Case{list->maxY + 6, -0.4f, list->maxY}}) {
         setY(c.start);
         drag(0, c.step, 4);
         for (int i = 0; i < 400 && list->isSlowDown; ++i) {

@@ -14,7 +14,6 @@ namespace objects_test {
 void BreakableWorld::SetUp() {
     ObjectWorld::SetUp();
     registry->add<BlowSpy>("BlowSpy").base<ClassStaticObjects>();
-    registry->add<ClassMovePlatform>("ClassMovePlatform").base<ClassStaticObjects>();
 }
 
 engine::GameObject& BreakableWorld::floor(engine::Vec2 at, engine::Vec2 size) {

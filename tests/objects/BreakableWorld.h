@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ObjectWorld.h"
-#include "engine/core/Math.h"
 #include "core/bodies/ClassStaticObjects.h"
+#include "engine/core/Math.h"
 
 class ClassDestroyObjects;
 namespace engine {
@@ -36,9 +36,6 @@ public:
         ClassStaticObjects::onFire(fire);
     }
 };
-
-// Stands for the gadgets' moving platform, which a bursting bubble never pushes.
-class ClassMovePlatform : public ClassStaticObjects {};
 
 class BreakableWorld : public ObjectWorld {
 protected:

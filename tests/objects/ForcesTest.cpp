@@ -24,6 +24,7 @@
 #include "objects/ClassFire.h"
 #include "objects/ClassPicBoom.h"
 #include "objects/ClassPuzyr.h"
+#include "objects/gadgets/ClassMovePlatform.h"
 
 using namespace objects_test;
 

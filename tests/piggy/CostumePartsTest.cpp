@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PiggyWorld.h"
+#include "menus/ClassPiggy2.h"
 #include "objects/ClassEggGlaza.h"
 #include "objects/ClassEggOchki.h"
 #include "objects/ClassEggRot.h"
@@ -22,9 +23,6 @@
 using namespace piggy_test;
 
 namespace {
-
-// Stands in for the menu piggy, which the hat recognises by its type.
-class MenuPiggyStandIn : public ClassPiggyAnimation {};
 
 class CostumeParts : public PiggyWorld {
 protected:
@@ -128,10 +126,9 @@ TEST_F(CostumeParts, MenuPiggyWearsNoHatWithTheDefaultCostumeOnly) {
     for (const char* costume : {"DEFAULT", "SUMMER"}) {
         SCOPED_TRACE(costume);
         makeWorld();
-        registry->add<MenuPiggyStandIn>("ClassPiggy2").base<ClassPiggyAnimation>();
         wear(costume);
-        ClassEggShapka::Ii = 0; // a new level
-        MenuPiggyStandIn& menuPiggy = piggy<MenuPiggyStandIn>();
+        ClassEggShapka::Ii = 0;                        // a new level
+        ClassPiggy2& menuPiggy = piggy<ClassPiggy2>(); // the hat knows it by its type
         ClassEggShapka& menuHat = part<ClassEggShapka>(menuPiggy.gameObject(), "hatFrames");
         ClassPiggyAnimation& levelPiggy = piggy();
         ClassEggShapka& levelHat = part<ClassEggShapka>(levelPiggy.gameObject(), "hatFrames");

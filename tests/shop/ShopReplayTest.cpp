@@ -34,6 +34,7 @@ TEST(ShopReplay, MenuToShopBuysTheSummerCostumeAndWinsLevelOneWearingIt) {
         auto store = engine::PreferenceStore::open(dir / "save.db");
         ASSERT_NE(store, nullptr);
         store->setInt("SAVE_COINS", 1500);
+        store->setInt("IsStoryWas", 1); // the story was seen: play opens the selector
     }
     std::string replay = std::string(TRUFFLO_DATA_DIR) + "/replays/shop.json";
     std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
@@ -49,8 +50,14 @@ TEST(ShopReplay, MenuToShopBuysTheSummerCostumeAndWinsLevelOneWearingIt) {
         auto store = engine::PreferenceStore::open(dir / "save.db");
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(store->getString("NAME_WARDROBE"), "SUMMER");
+#if TRUFFLO_EXE_KIDS
+        // The kids edition's costumes are free: the tap selects it and nothing is bought.
+        EXPECT_EQ(store->getInt("SUMMERIS_BUY1"), 0);
+        EXPECT_EQ(store->getInt("SAVE_COINS"), 1500);
+#else
         EXPECT_EQ(store->getInt("SUMMERIS_BUY1"), 1);
         EXPECT_EQ(store->getInt("SAVE_COINS"), 500) << "the summer costume costs 1000";
+#endif
         EXPECT_EQ(store->getInt("IS_USE"), 1);
         EXPECT_EQ(store->getInt("PassedLevel1"), 1) << "level 1 was won after the shop";
     }

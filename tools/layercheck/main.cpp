@@ -7,10 +7,39 @@
 
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "tools/layercheck/LayerOrder.h"
+#include "tools/layercheck/LinkOrder.h"
+
+namespace {
+
+int checkLibraries(const std::string& nm, const std::vector<std::string>& libraries) {
+    try {
+        const auto upward = layercheck::upwardSymbols(nm, libraries);
+        for (const auto& u : upward)
+            std::cout << u.library << "(" << u.member << "): needs " << u.symbol << ", defined by "
+                      << u.definedIn << " above it\n";
+        std::cout << libraries.size() << " libraries checked, " << upward.size()
+                  << " symbols taken from above\n";
+        return upward.empty() ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << "trufflo_layercheck: " << e.what() << "\n";
+        return 2;
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--libraries") {
+        if (argc < 4) {
+            std::cerr << "usage: trufflo_layercheck --libraries NM LIBRARY...\n";
+            return 2;
+        }
+        return checkLibraries(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+    }
     if (argc < 2 || argc > 3) {
         std::cerr << "usage: trufflo_layercheck ROOT [LAYERS_FILE]\n";
         return 2;

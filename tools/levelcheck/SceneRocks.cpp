@@ -91,7 +91,10 @@ SceneRocks readSceneRocks(const std::filesystem::path& file, const std::filesyst
             else if (!spriteExists(world, rock->mat))
                 found.report.warnings.push_back("fill texture \"" + rock->mat + "\" not found");
             std::string lineName = object.name() + "_line";
-            if (engine::GameObject* line = world.find(lineName)) {
+            if (engine::Transform* child = object.transform().find("line")) {
+                linesOfRocks.insert(&child->gameObject());
+                found.line = "\"line\" (the rock's own child)";
+            } else if (engine::GameObject* line = world.find(lineName)) {
                 linesOfRocks.insert(line);
                 found.line = "\"" + lineName + "\" (designed in the scene)";
             } else {

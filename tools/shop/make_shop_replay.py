@@ -3,8 +3,8 @@
 the summer costume bought (confirmed with OK) and selected, back to the menu, the selector,
 and level 1 won by its own script, with the piggy wearing the costume.
 
-Run with coins in the save file (tests/shop/ShopReplayTest.cpp seeds 1500; the summer costume
-costs 1000). Coordinates are world positions of the camera of the moment.
+Run with coins in the save file and the story seen (tests/shop/ShopReplayTest.cpp seeds 1500
+coins, the summer costume costs 1000, and "IsStoryWas" = 1, so that play opens the selector). Coordinates are world positions of the camera of the moment.
 Usage: tools/shop/make_shop_replay.py [data dir]   (default: ./data)
 """
 import json
@@ -18,7 +18,7 @@ TAPS = [
     (280, -1.4, -1.3),   # the yes/no dialog: OK
     (350, -8.5, 4.4),    # shop: the menu button, back to the menu
     (420, 0.0, -0.4),    # menu: play
-    (490, -2.11, -2.63), # selector: level 1
+    (490, 0.88, -3.74),  # selector: level 1 (the story was seen: play opens the selector)
 ]
 LEVEL_TAP = 490
 LEVEL_STARTS_AFTER = 17  # frames from the tap to the level's first frame

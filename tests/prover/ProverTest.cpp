@@ -1,0 +1,222 @@
+// The level prover on the shipped levels: the moves it proposes, a run of a sequence, the
+// search's figures, and that a found win is a replay a player could perform.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Replay.h"
+#include "tools/prover/Job.h"
+#include "tools/prover/Move.h"
+#include "tools/prover/ProverWorld.h"
+#include "tools/prover/Search.h"
+
+namespace {
+
+std::filesystem::path saveDir(const std::string& tag) {
+    return std::filesystem::temp_directory_path() /
+           ("trufflo-prover-test-" + tag + "-" + std::to_string(::getpid()));
+}
+
+struct OpenLevel {
+    explicit OpenLevel(int level) : dir(saveDir(std::to_string(level))) {
+        ok = world.open(TRUFFLO_DATA_DIR, level, dir, error);
+    }
+    ~OpenLevel() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    prover::ProverWorld world;
+    std::filesystem::path dir;
+    std::string error;
+    bool ok = false;
+};
+
+std::vector<std::string> proposedAt(prover::ProverWorld& w, uint64_t frame) {
+    while (w.frame() < frame)
+        w.step();
+    std::vector<std::unique_ptr<prover::Move>> moves;
+    for (auto& kind : prover::makeMoveKinds())
+        kind->propose(w, moves);
+    std::vector<std::string> labels;
+    for (auto& m : moves)
+        labels.push_back(m->label());
+    return labels;
+}
+
+TEST(ProverMoves, RopesGoFromThePiggyToAnchorsInReachOnly) {
+    OpenLevel l(2);
+    ASSERT_TRUE(l.ok) << l.error;
+    const auto labels = proposedAt(l.world, 40);
+    // Level 2: two pegs, both in reach of the piggy; a rope between the two fixed pegs would
+    // move nothing and is not proposed, nor is cutting (off before level 17).
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"rope piggy -> pegLeft", "rope piggy -> pegRight"}));
+}
+
+// A bubble is a gadget the prover taps: the tap is proposed while the bubble can burst, the
+// tap bursts it, and then it is proposed no more.
+TEST(ProverMoves, ABubbleIsTappedOnceAndThenNoMore) {
+    prover::ProverWorld w;
+    std::string error;
+    const auto dir = saveDir("bubble");
+    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR,
+                            std::string(TRUFFLO_TEST_DATA) + "/levels/BubbleTap.json", dir, error))
+        << error;
+    const auto before = proposedAt(w, 40);
+    ASSERT_EQ(std::count_if(before.begin(), before.end(),
+                            [](const std::string& m) { return m.rfind("tap bubble", 0) == 0; }),
+              1)
+        << ::testing::PrintToString(before);
+    const prover::JobResult r = prover::runJob(w, {{0, static_cast<int>(before.size()) - 1}}, {});
+    EXPECT_TRUE(r.valid) << r.fault;
+    ASSERT_EQ(r.labels.size(), 1u);
+    EXPECT_EQ(r.labels[0].rfind("tap bubble", 0), 0u) << r.labels[0];
+    for (const auto& m : r.moments)
+        for (const auto& mv : m.moves)
+            EXPECT_NE(mv.rfind("tap bubble", 0), 0u) << "frame " << m.frame << ": " << mv;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+// The gadgets' own moves: each is proposed (a fan's knob slid either way, the platform dragged
+// to each end, the valve circled) and each one played moves its gadget.
+TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
+    const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/GadgetMoves.json";
+    std::vector<std::string> labels;
+    {
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("gadgets"), error)) << error;
+        labels = proposedAt(w, 40);
+    }
+    std::vector<int> gadgetMoves;
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (labels[i].rfind("slide", 0) == 0 || labels[i].rfind("drag", 0) == 0 ||
+            labels[i].rfind("circle", 0) == 0)
+            gadgetMoves.push_back(static_cast<int>(i));
+    ASSERT_EQ(gadgetMoves.size(), 5u) << ::testing::PrintToString(labels);
+    for (int k : gadgetMoves) {
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("gadgets"), error)) << error;
+        const prover::JobResult r = prover::runJob(w, {{0, k}}, {});
+        EXPECT_TRUE(r.valid) << labels[static_cast<size_t>(k)] << ": " << r.fault;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir("gadgets"), ec);
+}
+
+TEST(ProverMoves, AnUnknownLevelIsRefused) {
+    OpenLevel missing(78); // listed, its scene not made yet
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("no scene file"), std::string::npos) << missing.error;
+    OpenLevel outside(500);
+    EXPECT_FALSE(outside.ok);
+}
+
+TEST(ProverJob, ASequenceIsPlayedAndItsMomentsListed) {
+    OpenLevel l(1);
+    ASSERT_TRUE(l.ok) << l.error;
+    prover::JobOptions o;
+    const prover::JobResult nothing = prover::runJob(l.world, {}, o);
+    EXPECT_TRUE(nothing.valid);
+    EXPECT_EQ(nothing.outcome, prover::Outcome::None);
+    ASSERT_FALSE(nothing.moments.empty());
+    EXPECT_EQ(nothing.moments[0].frame, 40u);
+    EXPECT_EQ(nothing.moments[0].moves, std::vector<std::string>{"rope piggy -> peg"});
+}
+
+TEST(ProverJob, AMoveThatIsNotThereMakesTheSequenceImpossible) {
+    OpenLevel l(1);
+    ASSERT_TRUE(l.ok) << l.error;
+    const prover::JobResult r = prover::runJob(l.world, {{0, 5}}, prover::JobOptions{});
+    EXPECT_FALSE(r.valid);
+    EXPECT_NE(r.fault.find("no move 5"), std::string::npos) << r.fault;
+}
+
+TEST(ProverJob, ResultsSurviveTheTripBetweenProcesses) {
+    prover::JobResult r;
+    r.valid = false;
+    r.fault = "rope piggy -> peg did nothing";
+    r.outcome = prover::Outcome::Lost;
+    r.frame = 321;
+    r.labels = {"rope piggy -> peg"};
+    r.moveFrames = {40};
+    r.moments = {{3, 50, "far point", {"a", "b"}}};
+    r.script = "{\"version\": 1}";
+    prover::JobResult back;
+    ASSERT_TRUE(prover::fromJson(prover::toJson(r), back));
+    EXPECT_EQ(prover::toJson(back), prover::toJson(r));
+    EXPECT_FALSE(prover::fromJson("{\"valid\": true}", back));
+    EXPECT_FALSE(prover::fromJson("not json", back));
+}
+
+// The search gives the same figures and the same win with one worker as with several, and
+// its win is a replay that starts on the piggy and ends on an anchor.
+TEST(ProverSearch, FindsTheShortestWinTheSameOnAnyNumberOfWorkers) {
+    prover::SearchReport reports[2];
+    const int workers[2] = {1, 4};
+    engine::Vec2 piggyAt, lastAnchorAt;
+    for (int i = 0; i < 2; ++i) {
+        OpenLevel l(3);
+        ASSERT_TRUE(l.ok) << l.error;
+        if (i == 0) {
+            const engine::GameObject* piggy = l.world.world().find("piggy");
+            const engine::GameObject* peg = l.world.world().find("peg2");
+            ASSERT_TRUE(piggy && peg);
+            piggyAt = {piggy->transform().position().x, piggy->transform().position().y};
+            lastAnchorAt = {peg->transform().position().x, peg->transform().position().y};
+        }
+        prover::SearchOptions o;
+        o.workers = workers[i];
+        reports[i] = prover::search(l.world, 3, o);
+    }
+    for (const auto& r : reports) {
+        EXPECT_EQ(r.fewest, 2); // level 3: two acorns, two ropes
+        EXPECT_FALSE(r.nothingWins());
+        EXPECT_FALSE(r.oneMoveWins());
+        EXPECT_GT(r.winsUpToFewest(), 0);
+        EXPECT_LT(r.winsUpToFewest(), r.triedUpToFewest());
+    }
+    EXPECT_EQ(reports[0].runs, reports[1].runs);
+    EXPECT_EQ(reports[0].winsUpToFewest(), reports[1].winsUpToFewest());
+    EXPECT_EQ(reports[0].best.script, reports[1].best.script);
+
+    std::string error;
+    auto replay = engine::Replay::parse(reports[0].best.script, "best", error);
+    ASSERT_TRUE(replay) << error;
+    const auto& e = replay->events();
+    ASSERT_GE(e.size(), 4u);
+    EXPECT_EQ(e.front().type, engine::ReplayEvent::Type::Down);
+    // The first drag starts on the piggy (within its body: it may have moved a little since
+    // the level loaded); the last ends on peg2.
+    EXPECT_LT(engine::Vec2::distance(e.front().position, piggyAt), 0.66f);
+    EXPECT_EQ(e.back().type, engine::ReplayEvent::Type::Up);
+    EXPECT_NEAR(e.back().position.x, lastAnchorAt.x, 0.05f);
+    EXPECT_NEAR(e.back().position.y, lastAnchorAt.y, 0.05f);
+}
+
+// A run with a depth bound of 0 only plays "doing nothing"; with too few runs the search says
+// it did not finish.
+TEST(ProverSearch, KeepsItsBounds) {
+    OpenLevel l(3);
+    ASSERT_TRUE(l.ok) << l.error;
+    prover::SearchOptions o;
+    o.workers = 2;
+    o.maxDepth = 0;
+    prover::SearchReport r = prover::search(l.world, 3, o);
+    EXPECT_EQ(r.runs, 1);
+    EXPECT_EQ(r.fewest, -1);
+    o.maxDepth = 3;
+    o.maxRuns = 3;
+    r = prover::search(l.world, 3, o);
+    EXPECT_LE(r.runs, 3);
+    EXPECT_FALSE(r.finished);
+}
+
+} // namespace
