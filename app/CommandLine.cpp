@@ -130,8 +130,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, std::ostream&
     }
     // An empty path would quietly mean "not given" (or the default folder).
     const std::pair<const char*, const std::filesystem::path*> paths[] = {
-        {"--data", &o.gameData},         {"--data-dir", &o.dataDir},
-        {"--screenshot", &o.screenshot}, {"--screenshot-dir", &o.screenshotDir},
+        {"--data", &o.gameData},
+        {"--data-dir", &o.dataDir},
+        {"--screenshot", &o.screenshot},
+        {"--screenshot-dir", &o.screenshotDir},
         {"--record", &o.record}};
     for (const auto& [option, given] : paths)
         if (!r.exitCode && cli.count(option) > 0 && given->empty()) {
