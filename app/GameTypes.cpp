@@ -52,7 +52,8 @@ std::unique_ptr<engine::Platform> installGameSystems(engine::World& world, const
     engine::installUiSystem(world);
     engine::installTweens(world); // tweens step before animators
     engine::installAnimation(world);
-    engine::installAudio(world, /*tryDevice=*/true);
+    // Headless runs open no audio device; the silent backend keeps every source's clock.
+    engine::installAudio(world, /*tryDevice=*/!setup.headless);
     if (!setup.pictures)
         return nullptr;
     engine::PlatformOptions options;

@@ -1,105 +1,148 @@
-// Frame time of the sandbox scene with 500 extra sprites at 1280 x 720, drawn by the software
-// renderer into the offscreen frame (the headless screenshot path). Reports the median frame.
+// A frame of game logic plus the software renderer at 1280 x 720 drawing into the offscreen
+// frame (the headless screenshot path), against the 16.7 ms of a 60 Hz frame: the menu, the
+// level selector, every shipped level, and the sandbox scene with 500 extra sprites (upright,
+// translucent, a third rotated); then each level with a winning replay in data/replays played
+// from its first frame. Prints the median frame and the 95th percentile of each case.
+// Usage: render_bench [frames per case]   (default 200)
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
-#include "app/GameTypes.h"
-#include "engine/core/Reflection.h"
-#include "engine/core/World.h"
-#include "engine/platform/Platform.h"
+#include "BenchGame.h"
+#include "engine/Log.h"
+#include "engine/input/Replay.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
 
-struct Sandbox {
-    engine::Registry registry;
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::Platform> platform;
+constexpr double kBudgetMs = 1000.0 / 60.0;
+constexpr int kWarmUpFrames = 30;
 
-    Sandbox(int extras, float rotatedShare, bool translucent) {
-        registerGameTypes(registry);
-        world = std::make_unique<engine::World>(registry);
-        world->resources().addRoot(std::filesystem::path(TRUFFLO_DATA_DIR) / "resources");
-        world->resources().addRoot(std::filesystem::path(TRUFFLO_GENERATED_DIR) / "resources");
-        world->scenes().loadFile(std::filesystem::path(TRUFFLO_DATA_DIR) / "build.json");
-        GameSetup setup;
-        setup.headless = true;
-        setup.pictures = true;
-        platform = installGameSystems(*world, setup);
-        world->renderEnabled = true;
-        world->loadSceneNow("Sandbox");
-
-        const char* sprites[] = {"Sprites/Sandbox/acorn", "Sprites/Sandbox/star",
-                                 "Sprites/Sandbox/peg", "Sprites/Sandbox/cloud"};
-        std::mt19937 rng(42);
-        std::uniform_real_distribution<float> x(-6.2f, 6.2f), y(-3.4f, 3.4f), unit(0, 1);
-        for (int i = 0; i < extras; ++i) {
-            engine::GameObject* o = world->createObject("extra" + std::to_string(i));
-            o->transform().setPosition({x(rng), y(rng), 0});
-            o->transform().setLocalScale({0.3f + 0.4f * unit(rng), 0.3f + 0.4f * unit(rng), 1});
-            if (unit(rng) < rotatedShare)
-                o->transform().setLocalRotation(360 * unit(rng));
-            auto* r = o->addComponent<engine::SpriteRenderer>();
-            r->setSprite(sprites[i % 4]);
-            r->sortingOrder = i % 7;
-            float alpha = 0.6f + 0.4f * unit(rng);
-            if (translucent) // a tint other than opaque white takes SDL's slower blend
-                r->color.a = alpha;
-        }
-        for (int i = 0; i < 10; ++i) // rasterise every sprite once before timing
-            world->frame(1.0f / 60.0f);
+void addSprites(engine::World& world, int count, float rotatedShare, bool translucent) {
+    const char* sprites[] = {"Sprites/Sandbox/acorn", "Sprites/Sandbox/star", "Sprites/Sandbox/peg",
+                             "Sprites/Sandbox/cloud"};
+    std::mt19937 rng(42);
+    std::uniform_real_distribution<float> x(-6.2f, 6.2f), y(-3.4f, 3.4f), unit(0, 1);
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* o = world.createObject("extra" + std::to_string(i));
+        o->transform().setPosition({x(rng), y(rng), 0});
+        o->transform().setLocalScale({0.3f + 0.4f * unit(rng), 0.3f + 0.4f * unit(rng), 1});
+        if (unit(rng) < rotatedShare)
+            o->transform().setLocalRotation(360 * unit(rng));
+        auto* r = o->addComponent<engine::SpriteRenderer>();
+        r->setSprite(sprites[i % 4]);
+        r->sortingOrder = i % 7;
+        float alpha = 0.6f + 0.4f * unit(rng);
+        if (translucent) // a tint other than opaque white
+            r->color.a = alpha;
     }
+}
+
+struct Case {
+    std::string name;
+    std::string scene;
+    int extras = 0;
+    float rotatedShare = 0;
+    bool translucent = false;
+    std::filesystem::path replay =
+        {}; // played from the level's first frame instead of standing still
 };
 
-void frames(benchmark::State& state, int extras, float rotatedShare, bool translucent) {
-    Sandbox sandbox(extras, rotatedShare, translucent);
-    if (!sandbox.platform) {
-        state.SkipWithError("no offscreen renderer");
-        return;
+struct Result {
+    double medianMs = 0;
+    double p95Ms = 0;
+    size_t commands = 0, fromLayer = 0; // of the last frame
+};
+
+Result run(const Case& c, int frames) {
+    bench::GameBench game(true);
+    if (!game.platform) {
+        std::fprintf(stderr, "render_bench: no offscreen renderer\n");
+        std::exit(1);
     }
+    game.world->loadSceneNow(c.scene);
+    if (!c.replay.empty()) {
+        // The winning replay from its first frame: ropes swing and are cut, acorns fly.
+        std::string error;
+        auto replay = engine::Replay::load(c.replay, error);
+        if (!replay) {
+            std::fprintf(stderr, "render_bench: %s\n", error.c_str());
+            std::exit(1);
+        }
+        std::vector<double> ms;
+        uint64_t end = replay->lastFrame() + 60;
+        for (uint64_t i = 0; i < end; ++i) {
+            auto t0 = bench::Clock::now();
+            game.world->input().beginFrame();
+            replay->apply(*game.world, game.world->time().frameCount);
+            game.world->frame(1.0f / 60.0f);
+            game.platform->present(*game.world);
+            if (i >= 10) // the first frames make the level's textures
+                ms.push_back(bench::msSince(t0));
+        }
+        std::sort(ms.begin(), ms.end());
+        const auto& stats = game.world->system<engine::RenderSystem>()->stillLayer().stats();
+        return {bench::median(ms), ms.empty() ? 0 : ms[ms.size() * 95 / 100], stats.commands,
+                stats.fromLayer};
+    }
+    addSprites(*game.world, c.extras, c.rotatedShare, c.translucent);
+    for (int i = 0; i < kWarmUpFrames; ++i) // every sprite rasterised before timing
+        game.frame();
     std::vector<double> ms;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        sandbox.world->frame(1.0f / 60.0f);
-        sandbox.platform->present(*sandbox.world);
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
+    for (int i = 0; i < frames; ++i) {
+        auto t0 = bench::Clock::now();
+        game.frame();
+        ms.push_back(bench::msSince(t0));
     }
+    const auto& stats = game.world->system<engine::RenderSystem>()->stillLayer().stats();
     std::sort(ms.begin(), ms.end());
-    state.counters["median_frame_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
-    state.counters["extra_sprites"] = extras;
+    return {bench::median(ms), ms[ms.size() * 95 / 100], stats.commands, stats.fromLayer};
 }
-
-// The scene as it is (for reference).
-void BM_SandboxAlone(benchmark::State& state) {
-    frames(state, 0, 0, false);
-}
-// Upright, opaque: the common case (copies with alpha blending only).
-void BM_Sandbox500(benchmark::State& state) {
-    frames(state, 500, 0, false);
-}
-// Every extra sprite with its own alpha.
-void BM_Sandbox500Translucent(benchmark::State& state) {
-    frames(state, 500, 0, true);
-}
-// A third of them rotated (rope links, falling bodies): filtered rotated copies.
-void BM_Sandbox500ThirdRotated(benchmark::State& state) {
-    frames(state, 500, 1.0f / 3, false);
-}
-
-BENCHMARK(BM_SandboxAlone)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_Sandbox500)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_Sandbox500Translucent)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_Sandbox500ThirdRotated)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    engine::log::setLevel(engine::log::Level::Warn);
+    int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    std::vector<Case> cases = {{"Menu", "Menu"}, {"Selector", "Selector"}};
+    std::vector<std::string> levels;
+    {
+        bench::GameBench probe(false);
+        levels = bench::shippedLevels(*probe.world);
+    }
+    for (const std::string& level : levels)
+        cases.push_back({level, level});
+    for (const std::string& level : levels) {
+        auto replay = std::filesystem::path(TRUFFLO_DATA_DIR) / "replays" / (level + ".json");
+        if (std::filesystem::exists(replay))
+            cases.push_back({level + " played", level, 0, 0, false, replay});
+    }
+    cases.push_back({"Sandbox", "Sandbox"});
+    cases.push_back({"Sandbox + 500 sprites", "Sandbox", 500});
+    cases.push_back({"Sandbox + 500 translucent", "Sandbox", 500, 0, true});
+    cases.push_back({"Sandbox + 500, a third rotated", "Sandbox", 500, 1.0f / 3});
+
+    std::printf("frame of logic + software render at 1280x720 (median of %d frames)\n", frames);
+    double worstLevel = 0, worstPlayed = 0;
+    for (const Case& c : cases) {
+        Result r = run(c, frames);
+        double m = r.medianMs;
+        if (c.scene.rfind("Level_", 0) == 0)
+            worstLevel = std::max(worstLevel, m);
+        if (!c.replay.empty())
+            worstPlayed = std::max(worstPlayed, r.p95Ms);
+        std::printf("  %-32s %6.2f ms  %.3f of 16.7 ms  95%% under %6.2f ms  (%zu of %zu draws "
+                    "kept as still)\n",
+                    c.name.c_str(), m, m / kBudgetMs, r.p95Ms, r.fromLayer, r.commands);
+        std::fflush(stdout);
+    }
+    std::printf("  slowest level %.2f ms (target <= 4 ms; while played, 95%% of frames under "
+                "%.2f ms); 500 sprites a third rotated: target <= 8 ms\n",
+                worstLevel, worstPlayed);
+    return 0;
+}

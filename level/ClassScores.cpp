@@ -38,6 +38,8 @@ std::string ClassScores::formatScores(int scores) {
 
 void ClassScores::showScores() {
     strScores = formatScores(Scores);
+    if (engine::UIText* text = textScores.get())
+        text->setText(strScores);
 }
 
 void ClassScores::registerType(engine::Registry& registry) {

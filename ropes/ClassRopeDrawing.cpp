@@ -128,6 +128,8 @@ float ClassRope::correctDistWithHitObjects(float startDist) {
         bool isArea = isNamed(o, "areaMouseReact");
         if (hit.collider->isTrigger() && !isArea)
             continue;
+        if (hit.collider->collidesWithStaticOnly())
+            continue; // shards fly through everything, a rope too
         if (isArea) {
             engine::GameObject* parent = o.parent();
             ClassRopeObject* a = parent ? parent->getComponent<ClassRopeObject>() : nullptr;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), serial_(++world.objectSerial_) {}
 
 GameObject::~GameObject() {
     // Children are owned by the world's list, not by this object; just unlink.
@@ -59,6 +60,9 @@ void GameObject::attach(std::unique_ptr<Component> component, const std::type_in
     raw->owner_ = this;
     raw->classInfo_ = world_.registry().find(std::type_index(type));
     components_.push_back(std::move(component));
+    componentsChanged();
+    if (placed_)
+        world_.noteComponent(*raw);
     if (placed_ && activeInHierarchy_)
         world_.componentActiveChanged(*raw, true);
 }
@@ -74,6 +78,9 @@ Component* GameObject::addComponent(std::string_view typeName) {
     raw->owner_ = this;
     raw->classInfo_ = info;
     components_.push_back(std::move(made));
+    componentsChanged();
+    if (placed_)
+        world_.noteComponent(*raw);
     if (placed_ && activeInHierarchy_)
         world_.componentActiveChanged(*raw, true);
     return raw;

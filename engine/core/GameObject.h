@@ -1,9 +1,12 @@
 #pragma once
 // A named, tagged node of a scene: a Transform and an ordered list of components.
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -45,18 +48,43 @@ public:
     // Adds a component of a registered type by its type name; nullptr when unknown.
     Component* addComponent(std::string_view typeName);
 
+    // Lookups by type are cached per object (which components match T, as a bit mask), so a
+    // frame's repeated getComponent<T> is a short scan of the cache, not a dynamic_cast of
+    // every component. The cache is dropped whenever the object's components change.
     template <class T> T* getComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_)
-                return t;
-        return nullptr;
+        if (components_.size() > kCachedComponents) {
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_)
+                    return t;
+            return nullptr;
+        }
+        const Lookup& l = lookup<T>();
+        return static_cast<T*>(l.first);
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_)
-                out.push_back(t);
+        forEachComponent<T>([&](T* t) { out.push_back(t); });
         return out;
+    }
+    // Calls fn(T*) for each live component of type T, in order, without making a list.
+    template <class T, class Fn> void forEachComponent(Fn&& fn) const {
+        if (components_.size() > kCachedComponents) {
+            for (size_t i = 0; i < components_.size(); ++i)
+                if (auto* t = dynamic_cast<T*>(components_[i].get());
+                    t && !components_[i]->destroyed_)
+                    fn(t);
+            return;
+        }
+        uint64_t mask = lookup<T>().mask;
+        while (mask) {
+            int i = std::countr_zero(mask);
+            mask &= mask - 1;
+            Component* c = components_[size_t(i)].get();
+            if constexpr (std::is_base_of_v<Component, T>)
+                fn(static_cast<T*>(c));
+            else
+                fn(dynamic_cast<T*>(c));
+        }
     }
     // Self first, then each parent up the tree.
     template <class T> T* getComponentInParent() const {
@@ -95,10 +123,42 @@ public:
     bool isTemplate() const { return isTemplate_; }
     int sceneHandle() const { return sceneHandle_; }
 
+    // Creation order of the world's objects (the order of World::objects()).
+    uint64_t serial() const { return serial_; }
+
 private:
+    static constexpr size_t kCachedComponents = 64;        // bits of a lookup mask
+    template <class T> static constexpr char kTypeKey = 0; // one address per type
+    struct Lookup {
+        const void* key = nullptr;
+        uint64_t mask = 0;     // bit i: components_[i] is a live T
+        void* first = nullptr; // the first of them as a T*
+    };
+    template <class T> const Lookup& lookup() const {
+        if (lookupSize_ != components_.size()) {
+            lookup_.clear();
+            lookupSize_ = components_.size();
+        }
+        for (const Lookup& l : lookup_)
+            if (l.key == &kTypeKey<T>)
+                return l;
+        Lookup l;
+        l.key = &kTypeKey<T>;
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (auto* t = dynamic_cast<T*>(components_[i].get());
+                t && !components_[i]->destroyed_) {
+                l.mask |= uint64_t(1) << i;
+                if (!l.first)
+                    l.first = const_cast<std::remove_const_t<T>*>(t);
+            }
+        lookup_.push_back(l);
+        return lookup_.back();
+    }
+    // A component was added, removed or destroyed.
+    void componentsChanged() { lookup_.clear(); }
+
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        for (auto* t : getComponents<T>())
-            out.push_back(t);
+        forEachComponent<T>([&](T* t) { out.push_back(t); });
         for (Transform* c : transform_.children())
             if (includeInactive || c->gameObject().activeSelf())
                 c->gameObject().collectInChildren<T>(out, includeInactive);
@@ -118,6 +178,9 @@ private:
     bool isTemplate_ = false;
     bool placed_ = false; // false while a loader or clone is still building the tree
     int sceneHandle_ = 0;
+    uint64_t serial_ = 0;
+    mutable std::vector<Lookup> lookup_;
+    mutable size_t lookupSize_ = 0;
 
     friend class Transform;
     friend class World;

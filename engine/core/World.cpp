@@ -61,12 +61,19 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
 void World::place(GameObject& root) {
     std::function<void(GameObject&)> mark = [&](GameObject& o) {
         o.placed_ = true;
+        for (auto& c : o.components_)
+            noteComponent(*c);
         for (Transform* c : o.transform_.children())
             mark(c->gameObject());
     };
     mark(root);
     root.refreshActive(false);
     wakeTree(root);
+}
+
+void World::noteComponent(Component& c) {
+    if (auto* cam = dynamic_cast<Camera*>(&c))
+        cameras_.push_back(cam);
 }
 
 void World::wakeTree(GameObject& object) {
@@ -81,6 +88,7 @@ void World::wakeTree(GameObject& object) {
 void World::componentActiveChanged(Component& c, bool nowActive) {
     if (c.destroyed_ || !c.owner_->placed_ || c.owner_->isTemplate_)
         return;
+    ++activations_;
     if (nowActive) {
         if (!c.awoken_) {
             c.awoken_ = true;
@@ -110,6 +118,7 @@ void World::componentEnabledChanged(Component& c) {
     // A disabled behaviour keeps its routines; only its object's deactivation stops them.
     if (c.destroyed_ || !c.owner_->placed_ || !c.owner_->activeInHierarchy_)
         return;
+    ++activations_;
     if (c.isEnabled()) {
         componentActiveChanged(c, true);
     } else if (c.enabledNotified_) {
@@ -274,18 +283,28 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
 }
 
 Camera* World::mainCamera() const {
+    Camera* tagged = nullptr;
     Camera* first = nullptr;
-    for (auto& o : objects_) {
-        if (!o->activeInHierarchy_)
+    bool dead = false;
+    for (const Ref<Camera>& ref : cameras_) {
+        Camera* c = ref.get();
+        if (!c) {
+            dead = true;
             continue;
-        if (Camera* c = o->getComponent<Camera>(); c && c->enabled) {
-            if (o->tag_ == "MainCamera")
-                return c;
-            if (!first)
-                first = c;
         }
+        GameObject& o = *c->owner_;
+        if (c->destroyed_ || !o.activeInHierarchy_ || !c->enabled)
+            continue;
+        if (!first || o.serial_ < first->owner_->serial_)
+            first = c;
+        if (o.tag_ == "MainCamera" && (!tagged || o.serial_ < tagged->owner_->serial_))
+            tagged = c;
     }
-    return first;
+    if (dead)
+        cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(),
+                                      [](const Ref<Camera>& r) { return !r; }),
+                       cameras_.end());
+    return tagged ? tagged : first;
 }
 
 Vec2 World::pointerWorldPosition() const {
@@ -308,19 +327,26 @@ int World::broadcast(std::string_view method, const Value& arg) {
 
 void World::runStarts() {
     // Only behaviours waiting when the pass began; those made by a start wait for the next pass.
+    // Behaviours still waiting only wait for an activation: skip the list until one happens.
+    if (pendingStart_.empty() || startsCheckedAt_ == activations_)
+        return;
+    startsCheckedAt_ = activations_;
     std::vector<Ref<Behaviour>> waiting;
-    waiting.swap(pendingStart_);
+    waiting.swap(startScratch_);
+    waiting.swap(pendingStart_); // pendingStart_ keeps the scratch list's room
     for (auto& ref : waiting) {
         Behaviour* b = ref.get();
         if (!b || b->destroyed_ || b->started_)
             continue;
         if (!b->isActiveAndEnabled()) {
-            pendingStart_.push_back(ref);
+            pendingStart_.push_back(std::move(ref));
             continue;
         }
         b->started_ = true;
         b->start();
     }
+    waiting.clear();
+    startScratch_.swap(waiting);
 }
 
 void World::runFixedStep() {
@@ -621,6 +647,7 @@ void World::destroyNow(GameObject& object) {
         Component& c = *object.components_[i];
         if (!c.destroyed_) {
             c.destroyed_ = true;
+            object.componentsChanged();
             if (c.awoken_)
                 c.onDestroy();
         }
@@ -660,6 +687,7 @@ void World::processDestroys() {
             if (auto* b = dynamic_cast<Behaviour*>(c))
                 stopRoutines(*b);
             c->destroyed_ = true;
+            c->owner_->componentsChanged();
             if (c->awoken_)
                 c->onDestroy();
         }
@@ -683,10 +711,13 @@ void World::processDestroys() {
         if (o->destroyPending_)
             continue;
         auto& comps = o->components_;
+        size_t before = comps.size();
         comps.erase(
             std::remove_if(comps.begin(), comps.end(),
                            [](const std::unique_ptr<Component>& c) { return c->destroyed_; }),
             comps.end());
+        if (comps.size() != before)
+            o->componentsChanged();
     }
     // Invalidate every handle first, then free, so no destructor sees a half-dead tree.
     for (auto& o : objects_)

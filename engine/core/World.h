@@ -2,6 +2,7 @@
 // The world: every live object, the frame loop, clocks, routines, scheduled calls, scenes and
 // the engine's systems. One per game; tests make their own.
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -89,7 +90,25 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // The enabled camera of an active object tagged "MainCamera" (the first made), else the
+    // first enabled camera; kept as a list of the world's cameras, not found by a scene walk.
     Camera* mainCamera() const;
+
+    // Sets of components the frame visits (the UI's canvases, ...): a component joins its set
+    // (one per type) when it wakes; members that died are dropped when the set is read.
+    template <class T> void joinSet(T& member) { setOf(&kSetKey<T>).push_back(&member); }
+    // The live members of T's set, in joining order (static_cast each to T*).
+    template <class T> const std::vector<Ref<Component>>& setMembers() {
+        auto& set = setOf(&kSetKey<T>);
+        for (const Ref<Component>& r : set)
+            if (!r) {
+                set.erase(std::remove_if(set.begin(), set.end(),
+                                         [](const Ref<Component>& m) { return !m; }),
+                          set.end());
+                break;
+            }
+        return set;
+    }
     Vec2 pointerWorldPosition() const;
 
     // Calls a named method on every component of every active object that has it.
@@ -133,6 +152,10 @@ public:
     bool isInvoking(const Behaviour& target, std::string_view method) const;
 
 private:
+    template <class T> static constexpr char kSetKey = 0;
+    std::vector<Ref<Component>>& setOf(const void* key) { return componentSets_[key]; }
+    void noteComponent(Component& c); // a component of a placed object (cameras)
+
     struct RoutineEntry;
     struct InvokeEntry;
     struct DelayedDestroy;
@@ -173,6 +196,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Ref<Behaviour>> pendingStart_;
+    std::vector<Ref<Behaviour>> startScratch_; // runStarts' list, kept for its room
+    uint64_t activations_ = 0;                 // components woken, enabled or activated so far
+    uint64_t startsCheckedAt_ = 0; // activations_ when the waiting starts were last looked at
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
@@ -185,6 +211,9 @@ private:
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, System*> systemsByType_;
 
+    std::unordered_map<const void*, std::vector<Ref<Component>>> componentSets_;
+    mutable std::vector<Ref<Camera>> cameras_;
+    uint64_t objectSerial_ = 0; // the last object's creation number
     int currentSceneHandle_ = 1;
     int nextSceneHandle_ = 2;
     std::string activeSceneName_;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "engine/Log.h"
 #include "engine/core/World.h"
@@ -220,6 +222,17 @@ bool SdlPlatform::pumpEvents(World& world) {
 
 void SdlPlatform::present(World&) {
     device_->present();
+    if (!firstShown_ && window_) {
+        firstShown_ = true;
+        // The start-up benchmark's stamp: when the first frame reached the window.
+        if (getenv("TRUFFLO_FIRST_FRAME_STAMP")) {
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            std::printf("first frame at %lld ns\n",
+                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+        }
+    }
 }
 
 Image SdlPlatform::captureFrame() const {

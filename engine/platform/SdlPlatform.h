@@ -61,6 +61,7 @@ private:
     std::shared_ptr<RenderDevice> device_;
     bool headless_ = false;
     bool fullscreen_ = false;
+    bool firstShown_ = false;
     WindowPlace windowed_; // the last place out of full screen
     int64_t finger_ = -1;  // the touch that drives the pointer
     uint64_t frequency_ = 1;

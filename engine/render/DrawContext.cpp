@@ -1,5 +1,7 @@
 #include "engine/render/DrawContext.h"
 
+#include "engine/render/DrawList.h"
+
 #include <SDL.h>
 #include <cmath>
 #include <cstring>
@@ -34,6 +36,16 @@ void DrawContext::drawTriangles(const Texture& texture, const std::vector<WorldV
         uv_[2 * i] = vertices[i].uv.x;
         uv_[2 * i + 1] = vertices[i].uv.y;
         colors_[i] = static_cast<int>(packColor(vertices[i].color));
+    }
+    if (list_) {
+        DrawCommand c;
+        c.texture = texture.texture;
+        c.textureId = texture.id;
+        c.owner = owner_;
+        c.part = part_++;
+        list_->addGeometry(c, xy_.data(), uv_.data(), colors_.data(), vertices.size(),
+                           indices.data(), indices.size(), view_.width, view_.height);
+        return;
     }
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     if (texture.texture) {
@@ -74,6 +86,23 @@ bool DrawContext::drawRectangle(const Texture& texture, const Vec2 s[4], Vec2 uv
     SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
     double angle = std::atan2(e1.y, e1.x) * kRad2Deg;
     SDL_Color k{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    if (list_) {
+        DrawCommand command;
+        command.kind = flip == SDL_FLIP_NONE && std::abs(angle) < 1e-3
+                           ? DrawCommand::Kind::Copy
+                           : DrawCommand::Kind::CopyRotated;
+        command.texture = texture.texture;
+        command.textureId = texture.id;
+        command.color = k;
+        command.src = src;
+        command.dst = dst;
+        command.angle = angle;
+        command.flip = flip;
+        command.owner = owner_;
+        command.part = part_++;
+        list_->addCopy(command, view_.width, view_.height);
+        return true;
+    }
     SDL_SetTextureColorMod(texture.texture, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(texture.texture, k.a);
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);

@@ -2,6 +2,7 @@
 // What a renderer needs while it draws: the SDL renderer, the view of the target, textures and
 // sprites, plus helpers that turn world-space quads and triangles into SDL geometry.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -12,6 +13,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class DrawList;
 class SpriteLibrary;
 class World;
 struct SpriteAsset;
@@ -35,6 +37,15 @@ public:
     TextureCache& textures() const { return textures_; }
     SpriteLibrary& sprites() const { return sprites_; }
 
+    // Records into `list` instead of drawing (null: draw at once).
+    void recordInto(DrawList* list) { list_ = list; }
+    DrawList* list() const { return list_; }
+    // The part whose drawing follows (it names the recorded commands).
+    void setOwner(const void* owner) {
+        owner_ = owner;
+        part_ = 0;
+    }
+
     // Triangles in world space, textured or (texture null) flat.
     void drawTriangles(const Texture& texture, const std::vector<WorldVertex>& vertices,
                        const std::vector<int>& indices);
@@ -53,6 +64,9 @@ private:
     SpriteLibrary& sprites_;
     std::vector<float> xy_, uv_;
     std::vector<int> colors_;
+    DrawList* list_ = nullptr;
+    const void* owner_ = nullptr;
+    uint32_t part_ = 0;
 };
 
 // 0..1 floats to an SDL colour (packed r, g, b, a bytes).

@@ -4,6 +4,7 @@
 // target texture the size of the window, copied to the window on present, so the last frame
 // can always be read back.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,10 @@ public:
     // The largest texture side the device takes (8192 when it reports no limit).
     int maxTextureSize() const { return maxTexture_; }
 
+    // A number for a texture just made, never given before: drawings compare textures by it
+    // (an address may come back for another picture).
+    uint64_t newTextureId() { return ++textureIds_; }
+
     // The window's drawable size changed: the frame follows it.
     void resize(int width, int height);
     // Points drawing at the frame.
@@ -60,6 +65,7 @@ private:
     bool software_ = false;
     std::string name_;
     bool holdsVideo_ = false;
+    uint64_t textureIds_ = 0;
 };
 
 } // namespace engine

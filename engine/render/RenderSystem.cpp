@@ -80,13 +80,16 @@ std::vector<Renderer*> RenderSystem::drawOrder(World& world) const {
     return out;
 }
 
-void RenderSystem::drawWorld(World& world, const View& view) {
+void RenderSystem::drawWorld(World& world, const View& view, DrawList* list) {
     SpriteLibrary* sprites = spriteLibraryOf(world);
     if (!sprites)
         return;
     DrawContext ctx(world, device_->sdl(), view, *textures_, *sprites);
-    for (Renderer* r : drawOrder(world))
+    ctx.recordInto(list);
+    for (Renderer* r : drawOrder(world)) {
+        ctx.setOwner(r);
         r->draw(ctx);
+    }
 }
 
 void RenderSystem::render(World& world) {
@@ -95,21 +98,41 @@ void RenderSystem::render(World& world) {
     View view;
     view.width = device_->width();
     view.height = device_->height();
+    Color background = Color::black();
+    // The frame is recorded, then drawn keeping what did not change as one picture.
+    list_.clear();
     if (camera) {
         view = View::of(*camera, device_->width(), device_->height());
-        clearTo(device_->sdl(), camera->backgroundColor);
-        drawWorld(world, view);
+        background = camera->backgroundColor;
+        drawWorld(world, view, &list_);
     } else {
-        clearTo(device_->sdl(), Color::black());
         view.halfHeight = view.height / (2.0f * kPixelsPerUnit);
     }
     if (SpriteLibrary* sprites = spriteLibraryOf(world)) {
         DrawContext ctx(world, device_->sdl(), view, *textures_, *sprites);
+        ctx.recordInto(&list_);
         for (OverlayPainter* p : overlays_)
             p->paintOverlay(world, ctx);
     }
+    uint32_t packed = packColor({background.r, background.g, background.b, 1});
+    SDL_Color clear;
+    std::memcpy(&clear, &packed, sizeof clear);
+    if (stillLayer_) {
+        still_.draw(device_->sdl(), SDL_GetRenderTarget(device_->sdl()), device_->width(),
+                    device_->height(), clear, list_);
+    } else {
+        clearTo(device_->sdl(), background);
+        for (size_t i = 0; i < list_.size(); ++i)
+            list_.issue(device_->sdl(), i);
+    }
     textures_->endFrame();
     ++frames_;
+}
+
+void RenderSystem::setStillLayer(bool on) {
+    stillLayer_ = on;
+    if (!on)
+        still_.reset();
 }
 
 Image RenderSystem::renderToImage(World& world, const Camera& camera, int width, int height) {
@@ -129,7 +152,7 @@ Image RenderSystem::renderToImage(World& world, const Camera& camera, int width,
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     SDL_SetRenderTarget(r, target);
     clearTo(r, camera.backgroundColor);
-    drawWorld(world, View::of(camera, width, height));
+    drawWorld(world, View::of(camera, width, height), nullptr);
     Image image = device_->readTarget(width, height);
     SDL_SetRenderTarget(r, previous);
     SDL_DestroyTexture(target);

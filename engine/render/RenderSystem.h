@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/core/System.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/StillLayer.h"
 
 namespace engine {
 
@@ -50,16 +52,24 @@ public:
     // The renderers of the world in the order they are drawn.
     std::vector<Renderer*> drawOrder(World& world) const;
 
+    // Whether the unchanged part of the frame is kept as one picture (on by default; the
+    // pixels are the same either way).
+    void setStillLayer(bool on);
+    const StillLayer& stillLayer() const { return still_; }
+
     RenderDevice& device() const { return *device_; }
     TextureCache& textures() const { return *textures_; }
     uint64_t framesRendered() const { return frames_; }
 
 private:
-    void drawWorld(World& world, const View& view);
+    void drawWorld(World& world, const View& view, DrawList* list);
 
     std::shared_ptr<RenderDevice> device_;
     std::unique_ptr<TextureCache> textures_;
     std::vector<OverlayPainter*> overlays_;
+    DrawList list_;
+    StillLayer still_;
+    bool stillLayer_ = true;
     uint64_t frames_ = 0;
 };
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/Log.h"
@@ -51,9 +54,33 @@ void bleedIntoTransparent(SDL_Surface* s) {
         SDL_UnlockSurface(s);
 }
 
+// A loaded picture made ready for a texture: RGBA with its edges bled, then the frame's own
+// format (the software renderer blends it without converting). Takes the surface.
+SDL_Surface* prepare(SDL_Surface* surface) {
+    if (!surface)
+        return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba)
+        return nullptr;
+    bleedIntoTransparent(rgba);
+    SDL_Surface* native = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rgba);
+    return native;
+}
+
+bool readBytes(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
 } // namespace
 
-TextureCache::TextureCache(std::shared_ptr<RenderDevice> device) : device_(std::move(device)) {}
+TextureCache::TextureCache(std::shared_ptr<RenderDevice> device, SpriteDiskCache disk)
+    : device_(std::move(device)), disk_(std::move(disk)) {}
 
 TextureCache::~TextureCache() {
     for (auto& [name, list] : entries_)
@@ -63,8 +90,6 @@ TextureCache::~TextureCache() {
 }
 
 float TextureCache::bucketScale(float wanted) {
-    if (getenv("EXACT"))
-        return wanted;
     float steps = std::ceil(std::log2(std::max(wanted, 1e-4f)) * 4.0f - 1e-3f);
     return std::exp2(steps / 4.0f);
 }
@@ -97,8 +122,7 @@ Texture TextureCache::sprite(const SpriteAsset& asset, float scale) {
         float maxScale = float(std::min(device_->maxTextureSize(), 8192)) / largest;
         float wanted = std::min(scale, maxScale);
         for (auto& e : list)
-            if (e.scale >= wanted * 0.999f &&
-                e.scale <= wanted * (getenv("EXACT") ? 1.001f : 2.0f) &&
+            if (e.scale >= wanted * 0.999f && e.scale <= wanted * 2.0f &&
                 (!best || e.scale < best->scale))
                 best = &e;
         if (!best) {
@@ -117,7 +141,7 @@ Texture TextureCache::sprite(const SpriteAsset& asset, float scale) {
         best = &list.back();
     }
     best->lastUsed = frame_;
-    return {best->texture, best->width, best->height};
+    return {best->texture, best->width, best->height, best->id};
 }
 
 TextureCache::Entry TextureCache::make(const SpriteAsset& asset, float scale) {
@@ -126,7 +150,6 @@ TextureCache::Entry TextureCache::make(const SpriteAsset& asset, float scale) {
     e.revision = asset.revision;
     e.lastUsed = frame_;
     SDL_Renderer* r = device_->sdl();
-    SDL_Surface* surface = nullptr;
     if (asset.kind == SpriteKind::Memory) {
         const Image& img = *asset.image;
         e.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -138,26 +161,25 @@ TextureCache::Entry TextureCache::make(const SpriteAsset& asset, float scale) {
     } else if (asset.kind == SpriteKind::Svg) {
         int w = std::max(1, int(std::ceil(asset.pixelWidth * scale)));
         int h = std::max(1, int(std::ceil(asset.pixelHeight * scale)));
-        if (SDL_RWops* rw = SDL_RWFromFile(asset.file.string().c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, w, h);
-            SDL_RWclose(rw);
-        }
-    } else {
-        surface = IMG_Load(asset.file.string().c_str());
-    }
-    if (surface) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        if (rgba) {
-            bleedIntoTransparent(rgba);
-            // The frame's own format: the software renderer blends it without converting.
-            SDL_Surface* native = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(rgba);
+        std::string bytes;
+        if (readBytes(asset.file, bytes)) {
+            SpriteDiskCache::Key key = SpriteDiskCache::keyFor(bytes, w, h);
+            SDL_Surface* native = disk_.load(key);
+            if (!native)
+                if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()))) {
+                    native = prepare(IMG_LoadSizedSVG_RW(rw, w, h));
+                    SDL_RWclose(rw);
+                    if (native && native->w == w && native->h == h)
+                        disk_.store(key, native);
+                }
             if (native) {
                 e.texture = SDL_CreateTextureFromSurface(r, native);
                 SDL_FreeSurface(native);
             }
         }
+    } else if (SDL_Surface* native = prepare(IMG_Load(asset.file.string().c_str()))) {
+        e.texture = SDL_CreateTextureFromSurface(r, native);
+        SDL_FreeSurface(native);
     }
     if (!e.texture) {
         log::error("sprite '" + asset.name + "': cannot make a texture from " +
@@ -167,6 +189,7 @@ TextureCache::Entry TextureCache::make(const SpriteAsset& asset, float scale) {
     }
     SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
     SDL_QueryTexture(e.texture, nullptr, nullptr, &e.width, &e.height);
+    e.id = device_->newTextureId();
     return e;
 }
 

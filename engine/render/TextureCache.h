@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/SpriteDiskCache.h"
+
 struct SDL_Texture;
 
 namespace engine {
@@ -20,12 +22,15 @@ struct SpriteAsset;
 struct Texture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0; // pixels
+    uint64_t id = 0;           // unique per texture made (0: not known to the device)
     explicit operator bool() const { return texture != nullptr; }
 };
 
 class TextureCache {
 public:
-    explicit TextureCache(std::shared_ptr<RenderDevice> device);
+    // SVG rasterisations are also kept in `disk` (the user's cache folder by default).
+    explicit TextureCache(std::shared_ptr<RenderDevice> device,
+                          SpriteDiskCache disk = SpriteDiskCache());
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -43,6 +48,7 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr; // null: the file could not be read (not retried)
         int width = 0, height = 0;
+        uint64_t id = 0;
         float scale = 1;
         uint64_t revision = 0;
         uint64_t lastUsed = 0;
@@ -50,6 +56,7 @@ private:
     Entry make(const SpriteAsset& asset, float scale);
 
     std::shared_ptr<RenderDevice> device_;
+    SpriteDiskCache disk_;
     std::unordered_map<std::string, std::vector<Entry>> entries_;
     uint64_t frame_ = 0;
 };

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+void Canvas::awake() {
+    world().joinSet<Canvas>(*this);
+}
+
 float Canvas::scaleFactorFor(const ScreenSize& screen) const {
     float sw = static_cast<float>(screen.width), sh = static_cast<float>(screen.height);
     float rw = referenceResolution.x > 0 ? referenceResolution.x : 1;

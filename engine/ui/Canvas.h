@@ -20,6 +20,8 @@ enum class ScreenMatchMode {
 class Canvas : public Component {
 public:
     bool isEnabled() const override { return enabled; }
+    // Joins the world's set of canvases, which the UI system reads each frame.
+    void awake() override;
 
     bool enabled = true;
     int sortingOrder = 0; // canvases draw in increasing order, over the world

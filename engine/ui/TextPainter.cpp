@@ -78,6 +78,7 @@ Texture TextPainter::render(const UIText& owner, const TextRequest& request,
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     e.texture.texture = tex;
     SDL_QueryTexture(tex, nullptr, nullptr, &e.texture.width, &e.texture.height);
+    e.texture.id = device_->newTextureId();
     return e.texture;
 }
 

@@ -32,7 +32,12 @@ UiRectArea UIRect::rect() const {
         Vec2 s = canvas->size(); // a canvas's own rectangle is the canvas
         return {-0.5f * s.x, -0.5f * s.y, s.x, s.y};
     }
-    Vec2 s = size();
+    return rectIn(parentArea(transform()));
+}
+
+UiRectArea UIRect::rectIn(const UiRectArea& parent) const {
+    Vec2 s{parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+           parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
@@ -49,11 +54,16 @@ bool UIRect::containsWorldPoint(Vec2 world) const {
 void UIRect::applyLayout() {
     if (gameObject().getComponent<Canvas>())
         return; // the canvas places itself
+    applyLayout(parentArea(transform()));
+}
+
+void UIRect::applyLayout(const UiRectArea& parent) {
+    if (gameObject().getComponent<Canvas>())
+        return;
     Transform& t = transform();
     Vec3 current = t.localPosition();
     if (placed_ && (current.x != lastWritten_.x || current.y != lastWritten_.y))
         anchoredPosition += current.xy() - lastWritten_;
-    UiRectArea parent = parentArea(t);
     Vec2 reference{parent.xMin + parent.width * lerp(anchorMin.x, anchorMax.x, pivot.x),
                    parent.yMin + parent.height * lerp(anchorMin.y, anchorMax.y, pivot.y)};
     Vec2 p = reference + anchoredPosition;

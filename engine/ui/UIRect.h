@@ -40,6 +40,10 @@ public:
     static UiRectArea parentArea(const Transform& child);
     // Writes the local position from the anchors; picks up a move of the Transform first.
     void applyLayout();
+    // The same with the parent's rectangle known (the layout pass hands it down the tree).
+    void applyLayout(const UiRectArea& parent);
+    // rect() for a known parent rectangle.
+    UiRectArea rectIn(const UiRectArea& parent) const;
 
 private:
     Vec2 lastWritten_;

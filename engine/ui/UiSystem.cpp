@@ -18,22 +18,50 @@ namespace engine {
 
 namespace {
 
-void findCanvases(GameObject& o, std::vector<Canvas*>& out) {
-    if (!o.activeInHierarchy())
-        return;
-    if (Canvas* c = o.getComponent<Canvas>()) {
-        out.push_back(c);
-        return; // canvases inside it belong to it
-    }
-    for (Transform* child : o.transform().children())
-        findCanvases(child->gameObject(), out);
+// True when a comes before b in hierarchy order (roots in creation order, a parent before its
+// children, earlier siblings first).
+bool hierarchyBefore(const GameObject& a, const GameObject& b) {
+    auto path = [](const GameObject& o) {
+        std::vector<const Transform*> p;
+        for (const Transform* t = &o.transform(); t; t = t->parent())
+            p.push_back(t);
+        std::reverse(p.begin(), p.end());
+        return p;
+    };
+    std::vector<const Transform*> pa = path(a), pb = path(b);
+    if (pa[0] != pb[0])
+        return pa[0]->gameObject().serial() < pb[0]->gameObject().serial();
+    for (size_t i = 1; i < pa.size() && i < pb.size(); ++i)
+        if (pa[i] != pb[i]) {
+            for (const Transform* c : pa[i - 1]->children())
+                if (c == pa[i] || c == pb[i])
+                    return c == pa[i];
+            return false;
+        }
+    return pa.size() < pb.size();
 }
 
-void layoutTree(GameObject& o) {
-    if (UIRect* r = o.getComponent<UIRect>())
-        r->applyLayout();
+// A canvas inside another canvas belongs to it and is not a root of its own.
+bool insideCanvas(const GameObject& o) {
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+        if (p->getComponent<Canvas>())
+            return true;
+    return false;
+}
+
+// Lays out o and its subtree; `parent` is the rectangle of o's parent (as parentArea gives it),
+// so each rectangle is worked out once a pass instead of once per descendant.
+void layoutTree(GameObject& o, const UiRectArea& parent) {
+    UiRectArea mine;
+    if (const Canvas* c = o.getComponent<Canvas>()) {
+        Vec2 s = c->size();
+        mine = {-0.5f * s.x, -0.5f * s.y, s.x, s.y};
+    } else if (UIRect* r = o.getComponent<UIRect>()) {
+        r->applyLayout(parent);
+        mine = r->rectIn(parent);
+    }
     for (Transform* child : o.transform().children())
-        layoutTree(child->gameObject());
+        layoutTree(child->gameObject(), mine);
 }
 
 // Canvas-group alpha and raycast blocking entering an object, from its parent's.
@@ -57,6 +85,7 @@ void paintTree(GameObject& o, GroupState state, UiPaint& paint) {
         b->refreshTint();
     for (auto& c : o.components())
         if (auto* g = dynamic_cast<UIGraphic*>(c.get()); g && g->isEnabled()) {
+            paint.draw.setOwner(g);
             UiPaint p{paint.draw, paint.text, state.alpha, paint.translations};
             g->paint(p);
         }
@@ -108,11 +137,17 @@ View UiSystem::uiView(const World& world) {
 
 std::vector<Canvas*> UiSystem::canvases(World& world) const {
     std::vector<Canvas*> out;
-    for (auto& o : world.objects())
-        if (!o->transform().parent() && !o->isTemplate())
-            findCanvases(*o, out);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
+    for (const Ref<Component>& member : world.setMembers<Canvas>()) {
+        auto* c = static_cast<Canvas*>(member.get());
+        const GameObject& o = c->gameObject();
+        if (o.activeInHierarchy() && !o.isTemplate() && c->isAlive() &&
+            o.getComponent<Canvas>() == c && !insideCanvas(o))
+            out.push_back(c);
+    }
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder)
+            return a->sortingOrder < b->sortingOrder;
+        return hierarchyBefore(a->gameObject(), b->gameObject());
     });
     return out;
 }
@@ -120,7 +155,7 @@ std::vector<Canvas*> UiSystem::canvases(World& world) const {
 void UiSystem::layout(World& world) {
     for (Canvas* c : canvases(world)) {
         c->place();
-        layoutTree(c->gameObject());
+        layoutTree(c->gameObject(), UIRect::parentArea(c->transform()));
     }
 }
 
@@ -187,6 +222,7 @@ void UiSystem::paintOverlay(World& world, DrawContext& context) {
     view.width = context.view().width;
     view.height = context.view().height;
     DrawContext ctx(world, context.sdl(), view, context.textures(), context.sprites());
+    ctx.recordInto(context.list());
     UiPaint paint{ctx, text_.get(), 1, world.system<Translations>()};
     for (Canvas* c : canvases(world))
         if (c->isEnabled())

@@ -488,12 +488,15 @@ TEST(ScoresText, AtLeastFourDigits) {
 TEST_F(LevelTest, ScoreLosesAPointEvery11FramesOfRunningPlay) {
     startLevel();
     auto* scores = world->createObject("scores")->addComponent<ClassScores>();
+    auto* label = world->createObject("scoresText")->addComponent<engine::UIText>();
+    scores->textScores = label;
     frames(1); // starts: 1000
     EXPECT_EQ(ClassScores::Scores, 1000);
     EXPECT_EQ(scores->strScores, "1000");
     frames(22);
     EXPECT_EQ(ClassScores::Scores, 998);
     EXPECT_EQ(scores->strScores, "0998");
+    EXPECT_EQ(label->text(), "0998") << "the label shows what was last written";
     world->time().timeScale = 0;
     frames(50);
     EXPECT_EQ(ClassScores::Scores, 998) << "not while time is stopped";

@@ -88,6 +88,9 @@ TEST_F(Drawing, LineTestStopsAtVisibleSolidsOnly) {
          0.6f},
         {"suction cup",
          [](engine::GameObject& o, engine::BoxCollider2D&) { o.setName("prisoska"); }, 0.6f},
+        {"shard (debris)",
+         [](engine::GameObject&, engine::BoxCollider2D& c) { c.setCollidesWithStaticOnly(true); },
+         0.6f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,8 +20,15 @@ namespace {
 
 constexpr float kStillSpeed = 0.02f;
 
-bool everythingStill(ProverWorld& world) {
-    for (const auto& b : Snapshot::take(world).bodies)
+// Nothing moves, burns or breaks (`fireLeft`: the breakables' fire endurance a frame ago).
+bool everythingStill(ProverWorld& world, long& fireLeft, int& blocks) {
+    const Snapshot s = Snapshot::take(world);
+    const bool burning = s.fireLeft != fireLeft || s.blocks != blocks;
+    fireLeft = s.fireLeft;
+    blocks = s.blocks;
+    if (burning)
+        return false;
+    for (const auto& b : s.bodies)
         if (b.velocity.magnitude() > kStillSpeed)
             return false;
     for (ClassAcorn* a : ClassAcorn::ArrAcorns.items())
@@ -66,6 +73,8 @@ JobResult runJob(ProverWorld& world, const std::vector<Step>& sequence, const Jo
     int moveStep = 0;
     uint64_t checkAt = 0, lastMoveEnd = 0;
     int still = 0;
+    long fireLeft = -1; // the breakables' fire endurance and count a frame ago
+    int blocks = -1;
 
     for (;;) {
         const uint64_t f = world.frame();
@@ -141,7 +150,8 @@ JobResult runJob(ProverWorld& world, const std::vector<Step>& sequence, const Jo
             if (f > lastMoveEnd + static_cast<uint64_t>(o.horizon) &&
                 f > static_cast<uint64_t>(o.startFrame + o.horizon))
                 break;
-            still = everythingStill(world) && world.acornsLeft() > 0 ? still + 1 : 0;
+            still =
+                everythingStill(world, fireLeft, blocks) && world.acornsLeft() > 0 ? still + 1 : 0;
             if (still > o.quietFrames && f > static_cast<uint64_t>(o.startFrame))
                 break;
         }

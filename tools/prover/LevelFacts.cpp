@@ -1,5 +1,6 @@
 #include "tools/prover/LevelFacts.h"
 
+#include <cctype>
 #include <map>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,9 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "objects/ClassAcorn.h"
+#include "objects/ClassAreaMass.h"
+#include "objects/ClassDestroyObjects.h"
+#include "objects/ClassFire.h"
 #include "objects/ClassPiggy.h"
 #include "objects/ClassPuzyr.h"
 #include "ropes/ClassRopeObject.h"
@@ -29,12 +33,20 @@ const char* anchorKind(const ClassRopeObject& a) {
     return a.gameObject().getComponent<engine::HingeJoint2D>() ? "swing" : "ball";
 }
 
+// "glass", "ice", "wood": the last part of the shards' template ("Prefabs/Objects/Shards/Ice").
+std::string breakableKind(const ClassDestroyObjects& d) {
+    std::string kind = d.oskolki.substr(d.oskolki.find_last_of('/') + 1);
+    for (char& c : kind)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return kind.empty() ? "breakable" : kind;
+}
+
 } // namespace
 
 std::string describeMechanics(ProverWorld& world) {
     // Read from the objects as loaded, before the first frame starts them.
-    int acorns = 0, physical = 0, spikes = 0, bubbles = 0;
-    std::map<std::string, int> anchors;
+    int acorns = 0, physical = 0, spikes = 0, bubbles = 0, fires = 0, massAreas = 0;
+    std::map<std::string, int> anchors, breakables;
     for (const auto& object : world.world().objects()) {
         const engine::GameObject* o = object.get();
         if (o->isTemplate())
@@ -43,19 +55,29 @@ std::string describeMechanics(ProverWorld& world) {
             ++acorns;
             physical += a->isPhysic;
         }
-        bubbles += o->getComponent<ClassPuzyr>() != nullptr;
         if (o->tag() == ClassPiggy::TAG_SHIP && !o->parent())
             ++spikes;
         if (auto* r = o->getComponent<ClassRopeObject>(); r && !dynamic_cast<ClassPiggy*>(r))
             ++anchors[anchorKind(*r)];
+        if (auto* d = o->getComponent<ClassDestroyObjects>())
+            ++breakables[breakableKind(*d)];
+        bubbles += o->getComponent<ClassPuzyr>() != nullptr;
+        fires += o->getComponent<ClassFire>() != nullptr;
+        massAreas += o->getComponent<ClassAreaMass>() != nullptr;
     }
     std::string s = counted(acorns, "acorn", "acorns");
     if (physical)
         s += " (" + std::to_string(physical) + " physical)";
     for (const auto& [kind, n] : anchors)
         s += ", " + counted(n, kind, kind == "ball" ? "balls" : kind + "s");
+    for (const auto& [kind, n] : breakables)
+        s += ", " + std::to_string(n) + " " + kind;
     if (bubbles)
         s += ", " + counted(bubbles, "bubble", "bubbles");
+    if (fires)
+        s += ", " + counted(fires, "fire", "fires");
+    if (massAreas)
+        s += ", " + counted(massAreas, "mass area", "mass areas");
     if (spikes)
         s += ", spikes";
     return s;

@@ -5,9 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "objects/BubbleMoves.h"
 #include "objects/ClassAcorn.h"
+#include "objects/ClassDestroyObjects.h"
 #include "ropes/ClassDyrka.h"
 #include "ropes/ClassRopeObject.h"
+#include "tools/prover/BubbleMoments.h"
 #include "tools/prover/ProverWorld.h"
 
 namespace prover {
@@ -75,6 +78,15 @@ public:
     }
 };
 
+// A breakable is gone (shattered, burnt down, blown up): what it held or hid is free.
+class BlockBreaks : public MomentRule {
+public:
+    const char* name() const override { return "a block is gone"; }
+    bool fires(const Snapshot& before, const Snapshot& now) const override {
+        return now.blocks < before.blocks;
+    }
+};
+
 // An anchor comes into reach of a movable anchor.
 class EntersReach : public MomentRule {
 public:
@@ -122,6 +134,13 @@ Snapshot Snapshot::take(ProverWorld&) {
                                 body->velocity(),
                                 false});
     }
+    s.bubbles = bubbleTapMoves();
+    for (ClassDynamicObjects* o : ClassDynamicObjects::ArrDynamicObjClass.items())
+        if (auto* d = dynamic_cast<ClassDestroyObjects*>(o);
+            d && d->gameObject().activeInHierarchy()) {
+            ++s.blocks;
+            s.fireLeft += d->timeInFire2;
+        }
     return s;
 }
 
@@ -130,6 +149,8 @@ MomentWatcher::MomentWatcher() {
     rules_.push_back(std::make_unique<PassesAnchor>());
     rules_.push_back(std::make_unique<ComesToRest>());
     rules_.push_back(std::make_unique<EntersReach>());
+    rules_.push_back(std::make_unique<PassesBubble>());
+    rules_.push_back(std::make_unique<BlockBreaks>());
 }
 
 void MomentWatcher::restart(ProverWorld& world) {

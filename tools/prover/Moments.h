@@ -30,7 +30,10 @@ struct Snapshot {
     };
     std::vector<Body> bodies;
     std::vector<Anchor> anchors;
-    float peakSpeed = 0; // the fastest any body went since the last moment
+    std::vector<engine::Vec2> bubbles; // bubbles that can still be tapped
+    int blocks = 0;                    // breakables that have not begun to break
+    long fireLeft = 0;                 // their fire endurance summed: it falls while one burns
+    float peakSpeed = 0;               // the fastest any body went since the last moment
     static Snapshot take(ProverWorld& world);
 };
 
