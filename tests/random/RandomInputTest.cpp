@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kShippedLevels = 10;
+constexpr int kMaxLevel = 79; // every level file that is there is played
 constexpr int kFrames = 2400;
 constexpr unsigned kSeeds[] = {11, 23, 47};
 // Seconds one run may take before it counts as a hang (sanitizer builds are slow).
@@ -90,7 +90,13 @@ void finish(GameRun& run) {
 
 TEST(RandomInput, EveryShippedLevelEndsInOneOfItsOutcomes) {
     std::vector<GameRun> runs;
-    for (int level = 1; level <= kShippedLevels; ++level)
+    std::vector<int> shipped;
+    for (int level = 1; level <= kMaxLevel; ++level)
+        if (fs::exists(fs::path(TRUFFLO_DATA_DIR) / "scenes" /
+                       ("Level_" + std::to_string(level) + ".json")))
+            shipped.push_back(level);
+    ASSERT_GE(shipped.size(), 10u) << "the shipped levels are found";
+    for (int level : shipped)
         for (unsigned seed : kSeeds) {
             GameRun& run = runs.emplace_back();
             run.level = level;
