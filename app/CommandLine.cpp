@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
+#include <utility>
 
 #include "core/ClassFlags.h"
 #include "engine/platform/DataLocation.h"
@@ -126,6 +128,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, std::ostream&
             << ": no game data there (no build.json)\n";
         r.exitCode = kUsageError;
     }
+    // An empty path would quietly mean "not given" (or the default folder).
+    const std::pair<const char*, const std::filesystem::path*> paths[] = {
+        {"--data", &o.gameData},
+        {"--data-dir", &o.dataDir},
+        {"--screenshot", &o.screenshot},
+        {"--screenshot-dir", &o.screenshotDir},
+        {"--record", &o.record}};
+    for (const auto& [option, given] : paths)
+        if (!r.exitCode && cli.count(option) > 0 && given->empty()) {
+            err << "trufflo: " << option << " needs a path, got an empty one\n";
+            r.exitCode = kUsageError;
+        }
     o.sizeGiven = cli.count("--width") > 0 || cli.count("--height") > 0;
     return r;
 }

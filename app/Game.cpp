@@ -62,6 +62,14 @@ bool Game::init(std::string& error) {
     engine::log::info("game data: " + data_.root.string() + " (" + data_.rule + ")");
     for (const std::string& place : found.tried)
         engine::log::info("game data not at " + place);
+    if (!options_.screenshotDir.empty()) {
+        std::filesystem::create_directories(options_.screenshotDir, ec);
+        if (ec || !std::filesystem::is_directory(options_.screenshotDir)) {
+            error = "cannot use the screenshot folder " + options_.screenshotDir.string() + ": " +
+                    (ec ? ec.message() : "not a folder");
+            return false;
+        }
+    }
 
     if (!options_.replay.empty()) {
         replay_ = engine::Replay::load(options_.replay, error);
@@ -70,6 +78,11 @@ bool Game::init(std::string& error) {
     }
 
     store_ = engine::PreferenceStore::open(dataDir / engine::kSaveFileName);
+    if (store_->readOnly())
+        std::fprintf(stderr,
+                     "trufflo: the save file in %s is read-only: progress is read, but "
+                     "nothing new will be kept\n",
+                     dataDir.c_str());
     registerGameTypes(registry_);
     world_ = std::make_unique<engine::World>(registry_, options_.seed);
     world_->setPreferences(store_.get());
@@ -172,8 +185,13 @@ bool Game::frame(float dt) {
         index % static_cast<uint64_t>(options_.screenshotEvery) == 0) {
         std::ostringstream name;
         name << "frame_" << std::setw(6) << std::setfill('0') << index << ".png";
-        std::filesystem::create_directories(options_.screenshotDir);
-        platform_->saveScreenshot(w, options_.screenshotDir / name.str());
+        // The folder may have gone since the start: the picture is lost, the run goes on.
+        std::error_code ec;
+        std::filesystem::create_directories(options_.screenshotDir, ec);
+        if (ec || !platform_->saveScreenshot(w, options_.screenshotDir / name.str()))
+            engine::log::error("cannot write the picture " +
+                               (options_.screenshotDir / name.str()).string() +
+                               (ec ? ": " + ec.message() : ""));
     }
     return true;
 }

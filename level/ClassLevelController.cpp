@@ -16,6 +16,7 @@
 #include "level/ClassPelena.h"
 #include "level/ClassScores.h"
 #include "level/ClassSliderCompleteLevel.h"
+#include "level/LevelRequirements.h"
 #include "level/LevelUndo.h"
 #include "menus/AutoFade.h"
 #include "menus/ClassButMusic.h"
@@ -91,6 +92,9 @@ void ClassLevelController::start() {
     TimeWaitLose = 0;
 
     NumLevel = world().activeSceneIndex();
+    if (NumLevel >= 1 && NumLevel <= ClassFlags::CountLevels)
+        for (const std::string& fault : levelRequirementFaults(world()))
+            engine::log::error(world().activeSceneName() + ": " + fault);
 
     if (engine::Camera* camera = world().mainCamera())
         camera->orthographicSize = ClassMath::GetSizeForCamera() * kDopScreen;

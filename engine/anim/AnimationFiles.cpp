@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -59,10 +60,11 @@ public:
                 fault(keyPointer(ptr, "name"), "expected a string");
         }
         if (j.contains("frameRate")) {
-            if (j["frameRate"].is_number() && j["frameRate"].get<float>() > 0)
+            if (j["frameRate"].is_number() && j["frameRate"].get<double>() >= 0.01 &&
+                j["frameRate"].get<double>() <= 1000)
                 frameRate_ = j["frameRate"].get<float>();
             else
-                fault(keyPointer(ptr, "frameRate"), "expected a positive number");
+                fault(keyPointer(ptr, "frameRate"), "expected a number in [0.01, 1000]");
         }
         bool hasLength = false;
         if (j.contains("length")) {
@@ -111,8 +113,8 @@ private:
     }
 
     bool readNonNegative(const Json& j, const std::string& ptr, float& out) {
-        if (!j.is_number() || j.get<float>() < 0) {
-            fault(ptr, "expected a number of 0 or more");
+        if (!j.is_number() || !(j.get<double>() >= 0 && j.get<double>() <= kMaxKeyValue)) {
+            fault(ptr, "expected a number in [0, 1000000]");
             return false;
         }
         out = j.get<float>();
@@ -225,11 +227,18 @@ private:
         clip.tracks.push_back(std::move(track));
     }
 
+    // Key values and times: any number a transform or a clock can sensibly hold (a bigger one
+    // would carry an infinity into the poses).
+    static constexpr double kMaxKeyValue = 1e6;
+    static bool within(const Json& v) {
+        return v.is_number() && std::fabs(v.get<double>()) <= kMaxKeyValue;
+    }
+
     bool numbers(const Json& v, size_t min, size_t max, AnimKey& key, int& count) {
         if (!v.is_array() || v.size() < min || v.size() > max)
             return false;
         for (size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number())
+            if (!within(v[i]))
                 return false;
             key.value[i] = v[i].get<float>();
         }
@@ -246,7 +255,7 @@ private:
             fault(ptr, "expected [x, y] or [x, y, z]");
             return false;
         case AnimProperty::Scale:
-            if (v.is_number()) {
+            if (within(v)) {
                 key.value[0] = key.value[1] = v.get<float>();
                 count = 2;
                 return true;
@@ -257,12 +266,12 @@ private:
             return false;
         case AnimProperty::Rotation:
         case AnimProperty::Alpha:
-            if (v.is_number()) {
+            if (within(v)) {
                 key.value[0] = v.get<float>();
                 count = 1;
                 return true;
             }
-            fault(ptr, "expected a number");
+            fault(ptr, "expected a number in [-1000000, 1000000]");
             return false;
         case AnimProperty::Color:
             if (v.is_string() && readHex(v.get<std::string>(), key, count))
@@ -420,10 +429,11 @@ ControllerFileResult readControllerFile(const std::filesystem::path& file) {
                 fault(keyPointer(ptr, "loop"), "expected true or false");
         }
         if (s.contains("speed")) {
-            if (s["speed"].is_number() && s["speed"].get<float>() >= 0)
+            if (s["speed"].is_number() && s["speed"].get<double>() >= 0 &&
+                s["speed"].get<double>() <= 1000)
                 state.speed = s["speed"].get<float>();
             else
-                fault(keyPointer(ptr, "speed"), "expected a number of 0 or more");
+                fault(keyPointer(ptr, "speed"), "expected a number in [0, 1000]");
         }
         result.states.push_back(std::move(state));
     }

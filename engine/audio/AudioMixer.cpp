@@ -64,7 +64,8 @@ bool AudioMixer::load(const std::filesystem::path& file, std::vector<std::string
         if (!j["exposed"].is_object()) {
             errors.push_back(where + "/exposed: expected {\"parameter\": \"group\", ...}");
         } else {
-            for (auto& [param, group] : j["exposed"].items()) {
+            for (auto& [param, groupName] : j["exposed"].items()) {
+                const Json& group = groupName; // a plain name the lambda can capture (clang 14)
                 std::string ptr = "/exposed/" + param;
                 auto it = std::find_if(m.groups_.begin(), m.groups_.end(), [&](const Group& g) {
                     return group.is_string() && g.name == group.get<std::string>();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -125,9 +126,18 @@ template <class E> struct FieldTraits<std::vector<E>> {
     }
 };
 
+// The numbers a data file may give a field (every number of a vector, colour or list field).
+// Without one a number field takes any finite float.
+struct FieldRange {
+    float min;
+    float max;
+    bool minExcluded = false; // (min, max] rather than [min, max]
+};
+
 struct FieldInfo {
     std::string name;
     FieldKind kind;
+    std::optional<FieldRange> range;
     std::function<void(Component&, const FieldReader&)> read;
     std::function<void(const Component& from, Component& to, const RefRemap&)> copy;
     // Enum fields written as strings in a file map through these names.
@@ -199,6 +209,17 @@ public:
     template <class F>
     ClassBuilder& property(std::string name, const F& (T::*get)() const, void (T::*set)(F)) {
         return addProperty<F>(std::move(name), get, set);
+    }
+
+    // The accepted numbers of the field registered last; the scene loader refuses others.
+    ClassBuilder& range(float min, float max) {
+        info_.fields.back().range = FieldRange{min, max, false};
+        return *this;
+    }
+    // (0, max]: sizes, masses and other values that must be above zero.
+    ClassBuilder& positive(float max) {
+        info_.fields.back().range = FieldRange{0.0f, max, true};
+        return *this;
     }
 
     ClassBuilder& method(std::string name, void (T::*fn)()) {

@@ -1,13 +1,19 @@
 #include "engine/input/Replay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/World.h"
+#include "engine/scene/DataLimits.h"
 #include "engine/scene/Json.h"
 
 namespace engine {
+
+namespace {
+constexpr uint64_t kMaxFrame = 10'000'000;
+} // namespace
 
 std::optional<Replay> Replay::load(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
@@ -57,6 +63,22 @@ std::optional<Replay> Replay::parse(std::string_view text, const std::string& na
         if (!e.contains("x") || !e["x"].is_number() || !e.contains("y") || !e["y"].is_number()) {
             error = at + ": expected numbers x and y (world units)";
             return std::nullopt;
+        }
+        // A run of 10 million frames is 46 hours; a point far outside the world hits nothing
+        // and would only carry an infinity into the pointer's queries.
+        if (e["frame"].get<uint64_t>() > kMaxFrame) {
+            error =
+                at + "/frame: expected a frame number in [0, " + std::to_string(kMaxFrame) + "]";
+            return std::nullopt;
+        }
+        for (const char* axis : {"x", "y"}) {
+            double v = e[axis].get<double>();
+            if (!(std::fabs(v) <= limits::kWorldExtent)) {
+                error = at + "/" + axis + ": expected a number in [-" +
+                        std::to_string(static_cast<int>(limits::kWorldExtent)) + ", " +
+                        std::to_string(static_cast<int>(limits::kWorldExtent)) + "]";
+                return std::nullopt;
+            }
         }
         ReplayEvent ev;
         ev.frame = e["frame"].get<uint64_t>();

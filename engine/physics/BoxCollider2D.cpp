@@ -1,13 +1,15 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include "engine/core/Reflection.h"
+#include "engine/scene/DataLimits.h"
 
 namespace engine {
 
 void BoxCollider2D::registerType(Registry& registry) {
     registry.add<BoxCollider2D>("BoxCollider2D")
         .base<Collider2D>()
-        .field("size", &BoxCollider2D::size_);
+        .field("size", &BoxCollider2D::size_)
+        .positive(limits::kMaxSize);
 }
 
 void BoxCollider2D::setSize(Vec2 size) {

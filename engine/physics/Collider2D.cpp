@@ -10,6 +10,7 @@
 #include "engine/physics/ContactReporter.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/DataLimits.h"
 
 namespace engine {
 
@@ -17,9 +18,13 @@ void Collider2D::registerType(Registry& registry) {
     registry.add<Collider2D>("Collider2D")
         .field("isTrigger", &Collider2D::isTrigger_)
         .field("offset", &Collider2D::offset_)
+        .range(-limits::kWorldExtent, limits::kWorldExtent)
         .field("friction", &Collider2D::friction_)
+        .range(0, limits::kMaxSize)
         .field("bounciness", &Collider2D::bounciness_)
+        .range(0, limits::kMaxSize)
         .field("density", &Collider2D::density_)
+        .range(0, limits::kMaxDensity)
         .field("collidesWithStaticOnly", &Collider2D::collidesWithStaticOnly_);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/physics/Box2DConvert.h"
+#include "engine/scene/DataLimits.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void DistanceJoint2D::registerType(Registry& registry) {
     registry.add<DistanceJoint2D>("DistanceJoint2D")
         .base<Joint2D>()
         .field("distance", &DistanceJoint2D::distance_)
+        .range(0, limits::kMaxSize)
         .field("autoConfigureDistance", &DistanceJoint2D::autoConfigureDistance_)
         .field("maxDistanceOnly", &DistanceJoint2D::maxDistanceOnly_);
 }

@@ -1,13 +1,15 @@
 #include "engine/physics/EdgeCollider2D.h"
 
 #include "engine/core/Reflection.h"
+#include "engine/scene/DataLimits.h"
 
 namespace engine {
 
 void EdgeCollider2D::registerType(Registry& registry) {
     registry.add<EdgeCollider2D>("EdgeCollider2D")
         .base<Collider2D>()
-        .field("points", &EdgeCollider2D::points_);
+        .field("points", &EdgeCollider2D::points_)
+        .range(-limits::kWorldExtent, limits::kWorldExtent);
 }
 
 void EdgeCollider2D::setPoints(std::vector<Vec2> points) {

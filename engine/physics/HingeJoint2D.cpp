@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/physics/JointFrame.h"
+#include "engine/scene/DataLimits.h"
 
 namespace engine {
 
@@ -10,10 +11,14 @@ void HingeJoint2D::registerType(Registry& registry) {
         .base<Joint2D>()
         .field("useMotor", &HingeJoint2D::useMotor_)
         .field("motorSpeed", &HingeJoint2D::motorSpeed_)
+        .range(-limits::kMaxSpeed, limits::kMaxSpeed)
         .field("maxMotorTorque", &HingeJoint2D::maxMotor_)
+        .range(0, limits::kMaxForce)
         .field("useLimits", &HingeJoint2D::useLimits_)
         .field("lowerAngle", &HingeJoint2D::lower_)
-        .field("upperAngle", &HingeJoint2D::upper_);
+        .range(-limits::kMaxSpeed, limits::kMaxSpeed)
+        .field("upperAngle", &HingeJoint2D::upper_)
+        .range(-limits::kMaxSpeed, limits::kMaxSpeed);
 }
 
 b2Joint* HingeJoint2D::createJoint(b2World& world, const Frame& f) {

@@ -7,6 +7,7 @@
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/DataLimits.h"
 
 namespace engine {
 
@@ -15,7 +16,9 @@ void Joint2D::registerType(Registry& registry) {
         .field("connectedBody", &Joint2D::connectedBody_)
         .field("enableCollision", &Joint2D::enableCollision_)
         .field("anchor", &Joint2D::anchor_)
+        .range(-limits::kWorldExtent, limits::kWorldExtent)
         .field("connectedAnchor", &Joint2D::connectedAnchor_)
+        .range(-limits::kWorldExtent, limits::kWorldExtent)
         .field("autoConfigureConnectedAnchor", &Joint2D::autoConfigureConnectedAnchor_);
 }
 

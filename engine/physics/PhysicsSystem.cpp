@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Box2DConvert.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/PointerPicking.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeFrame.h"
+#include "engine/physics/ShapeMass.h"
 #include "engine/physics/StaticOnlyFilter.h"
 
 namespace engine {
@@ -245,6 +247,12 @@ void PhysicsSystem::attach(Collider2D& c) {
     def.isSensor = c.isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     auto add = [&](const b2Shape& s) {
+        if (target && def.density > 0 && !massIsResolvable(s)) {
+            log::error("'" + c.gameObject().name() +
+                       "': a collider too small for its distance from its body's origin is left "
+                       "out (Box2D cannot compute its mass)");
+            return;
+        }
         def.shape = &s;
         c.fixtures_.push_back(host->CreateFixture(&def));
     };

@@ -10,19 +10,24 @@
 #include "engine/physics/ContactReporter.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/DataLimits.h"
 
 namespace engine {
 
 void PointEffector2D::registerType(Registry& registry) {
     registry.add<PointEffector2D>("PointEffector2D")
         .field("forceMagnitude", &PointEffector2D::forceMagnitude_)
+        .range(-limits::kMaxForce, limits::kMaxForce)
         .field("distanceScale", &PointEffector2D::distanceScale_)
+        .range(0, limits::kMaxSize)
         .field("forceMode", &PointEffector2D::forceMode_,
                {"Constant", "InverseLinear", "InverseSquared"})
         .field("forceTarget", &PointEffector2D::forceTarget_, {"Rigidbody", "Collider"})
         .field("forceSource", &PointEffector2D::forceSource_, {"Collider", "Object"})
         .field("drag", &PointEffector2D::drag_)
-        .field("angularDrag", &PointEffector2D::angularDrag_);
+        .range(0, limits::kMaxDrag)
+        .field("angularDrag", &PointEffector2D::angularDrag_)
+        .range(0, limits::kMaxDrag);
 }
 
 void PointEffector2D::awake() {

@@ -2,13 +2,15 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/physics/ConvexDecomposition.h"
+#include "engine/scene/DataLimits.h"
 
 namespace engine {
 
 void PolygonCollider2D::registerType(Registry& registry) {
     registry.add<PolygonCollider2D>("PolygonCollider2D")
         .base<Collider2D>()
-        .field("points", &PolygonCollider2D::points_);
+        .field("points", &PolygonCollider2D::points_)
+        .range(-limits::kWorldExtent, limits::kWorldExtent);
 }
 
 void PolygonCollider2D::setPoints(std::vector<Vec2> points) {

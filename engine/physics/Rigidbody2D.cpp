@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/DataLimits.h"
 
 namespace engine {
 
@@ -15,10 +16,14 @@ void Rigidbody2D::registerType(Registry& registry) {
     registry.add<Rigidbody2D>("Rigidbody2D")
         .field("bodyType", &Rigidbody2D::bodyType_, {"Dynamic", "Kinematic", "Static"})
         .field("mass", &Rigidbody2D::mass_)
+        .range(limits::kMinMass, limits::kMaxMass)
         .field("useAutoMass", &Rigidbody2D::useAutoMass_)
         .field("linearDrag", &Rigidbody2D::linearDrag_)
+        .range(0, limits::kMaxDrag)
         .field("angularDrag", &Rigidbody2D::angularDrag_)
+        .range(0, limits::kMaxDrag)
         .field("gravityScale", &Rigidbody2D::gravityScale_)
+        .range(-limits::kMaxGravityScale, limits::kMaxGravityScale)
         .field("freezePositionX", &Rigidbody2D::freezeX_)
         .field("freezePositionY", &Rigidbody2D::freezeY_)
         .field("freezeRotation", &Rigidbody2D::freezeRotation_)
@@ -26,7 +31,9 @@ void Rigidbody2D::registerType(Registry& registry) {
         .field("sleepMode", &Rigidbody2D::sleepMode_, {"NeverSleep", "StartAwake", "StartAsleep"})
         .field("interpolation", &Rigidbody2D::interpolation_, {"None", "Interpolate"})
         .field("velocity", &Rigidbody2D::velocity_)
-        .field("angularVelocity", &Rigidbody2D::angularVelocity_);
+        .range(-limits::kMaxSpeed, limits::kMaxSpeed)
+        .field("angularVelocity", &Rigidbody2D::angularVelocity_)
+        .range(-limits::kMaxSpeed, limits::kMaxSpeed);
 }
 
 // ---------------------------------------------------------------- lifecycle

@@ -4,6 +4,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/physics/JointFrame.h"
+#include "engine/scene/DataLimits.h"
 
 namespace engine {
 
@@ -11,12 +12,17 @@ void SliderJoint2D::registerType(Registry& registry) {
     registry.add<SliderJoint2D>("SliderJoint2D")
         .base<Joint2D>()
         .field("angle", &SliderJoint2D::angle_)
+        .range(-limits::kMaxSpeed, limits::kMaxSpeed)
         .field("useMotor", &SliderJoint2D::useMotor_)
         .field("motorSpeed", &SliderJoint2D::motorSpeed_)
+        .range(-limits::kMaxSpeed, limits::kMaxSpeed)
         .field("maxMotorForce", &SliderJoint2D::maxMotor_)
+        .range(0, limits::kMaxForce)
         .field("useLimits", &SliderJoint2D::useLimits_)
         .field("lowerTranslation", &SliderJoint2D::lower_)
-        .field("upperTranslation", &SliderJoint2D::upper_);
+        .range(-limits::kWorldExtent, limits::kWorldExtent)
+        .field("upperTranslation", &SliderJoint2D::upper_)
+        .range(-limits::kWorldExtent, limits::kWorldExtent);
 }
 
 b2Joint* SliderJoint2D::createJoint(b2World& world, const Frame& f) {

@@ -49,4 +49,10 @@ const GameObject* Resources::prefab(std::string_view path) {
     return root;
 }
 
+const std::vector<std::string>& Resources::prefabErrors(std::string_view path) const {
+    static const std::vector<std::string> none;
+    auto it = prefabs_.find(std::string(path));
+    return it != prefabs_.end() && it->second ? it->second->errors : none;
+}
+
 } // namespace engine

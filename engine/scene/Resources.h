@@ -19,6 +19,7 @@ class World;
 struct PrefabTemplate {
     std::vector<std::unique_ptr<GameObject>> objects;
     GameObject* root = nullptr;
+    std::vector<std::string> errors; // the file's faults, as logged when it was loaded
     PrefabTemplate();
     ~PrefabTemplate();
     PrefabTemplate(PrefabTemplate&&) noexcept;
@@ -39,6 +40,8 @@ public:
 
     // A prefab ("<path>.json"), loaded once and cached; nullptr when missing or malformed.
     const GameObject* prefab(std::string_view path);
+    // The faults found in a loaded prefab's file (none for one not loaded yet).
+    const std::vector<std::string>& prefabErrors(std::string_view path) const;
 
 private:
     World& world_;

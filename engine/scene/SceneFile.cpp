@@ -1,13 +1,20 @@
 #include "engine/scene/SceneFile.h"
 
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <set>
 #include <sstream>
 
 #include "engine/Log.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/scene/DataLimits.h"
 #include "engine/scene/Json.h"
 #include "engine/scene/Resources.h"
 
@@ -42,6 +49,43 @@ std::string childPointer(const std::string& base, std::string_view key) {
     return base + "/" + escaped;
 }
 
+// Shortest text that reads back as the same number, in plain digits unless very large or
+// small: "100000", "-0.5", "1e+20", "0.0001". Range bounds print as the floats they are.
+template <class T> std::string numberText(T v) {
+    std::array<char, 64> buffer{};
+    T size = std::fabs(v);
+    auto format = size != 0 && (size < T(1e-4) || size >= T(1e15)) ? std::chars_format::scientific
+                                                                   : std::chars_format::fixed;
+    auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, format).ptr;
+    return std::string(buffer.data(), end);
+}
+
+std::string rangeText(const FieldRange& r) {
+    return std::string(r.minExcluded ? "(" : "[") + numberText(r.min) + ", " + numberText(r.max) +
+           "]";
+}
+
+bool inRange(double v, const FieldRange& r) {
+    return std::isfinite(v) && (r.minExcluded ? v > r.min : v >= r.min) && v <= r.max;
+}
+
+// The first number in `j` (a number, or arrays of them at any depth) outside `range`, as an
+// error "pointer: expected ..."; empty when every number fits. Other values are left to the
+// field's reader.
+std::string firstOutOfRange(const Json& j, const std::string& ptr, const FieldRange& range) {
+    if (j.is_number()) {
+        double v = j.get<double>();
+        if (inRange(v, range))
+            return "";
+        return ptr + ": expected a number in " + rangeText(range) + ", got " + numberText(v);
+    }
+    if (j.is_array())
+        for (size_t i = 0; i < j.size(); ++i)
+            if (auto e = firstOutOfRange(j[i], ptr + "/" + std::to_string(i), range); !e.empty())
+                return e;
+    return "";
+}
+
 // Resolves {"ref": "a/b"} paths: the first name is a root object of the file.
 using RefResolver = std::function<GameObject*(std::string_view)>;
 
@@ -56,16 +100,31 @@ public:
         return j_.get<bool>();
     }
     int asInt() const override {
-        if (j_.is_number_integer())
-            return j_.get<int>();
-        if (j_.is_number_float() && j_.get<double>() == static_cast<int>(j_.get<double>()))
-            return static_cast<int>(j_.get<double>());
-        fail("a whole number");
+        std::string got;
+        if (j_.is_number_unsigned()) {
+            if (j_.get<uint64_t>() <= static_cast<uint64_t>(INT_MAX))
+                return static_cast<int>(j_.get<uint64_t>());
+            got = std::to_string(j_.get<uint64_t>());
+        } else if (j_.is_number_integer()) {
+            int64_t v = j_.get<int64_t>();
+            if (v >= INT_MIN && v <= INT_MAX)
+                return static_cast<int>(v);
+            got = std::to_string(v);
+        } else if (j_.is_number_float()) {
+            double v = j_.get<double>();
+            if (v >= INT_MIN && v <= INT_MAX && v == std::trunc(v))
+                return static_cast<int>(v);
+            got = numberText(v);
+        } else {
+            fail("a whole number");
+        }
+        throw DataError(pointer_ + ": expected a whole number in [" + std::to_string(INT_MIN) +
+                        ", " + std::to_string(INT_MAX) + "], got " + got);
     }
     float asFloat() const override {
         if (!j_.is_number())
             fail("a number");
-        return j_.get<float>();
+        return toFloat(j_, pointer_);
     }
     std::string asString() const override {
         if (!j_.is_string())
@@ -75,12 +134,13 @@ public:
     Vec2 asVec2() const override {
         if (!numbers(2, 3))
             fail("[x, y]");
-        return {j_[0].get<float>(), j_[1].get<float>()};
+        return {toFloat(j_[0], pointer_ + "/0"), toFloat(j_[1], pointer_ + "/1")};
     }
     Vec3 asVec3() const override {
         if (!numbers(2, 3))
             fail("[x, y] or [x, y, z]");
-        return {j_[0].get<float>(), j_[1].get<float>(), j_.size() > 2 ? j_[2].get<float>() : 0.0f};
+        return {toFloat(j_[0], pointer_ + "/0"), toFloat(j_[1], pointer_ + "/1"),
+                j_.size() > 2 ? toFloat(j_[2], pointer_ + "/2") : 0.0f};
     }
     Color asColor() const override {
         if (j_.is_string()) {
@@ -98,8 +158,9 @@ public:
         }
         if (!numbers(3, 4))
             fail("a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)] in 0..1");
-        return {j_[0].get<float>(), j_[1].get<float>(), j_[2].get<float>(),
-                j_.size() > 3 ? j_[3].get<float>() : 1.0f};
+        return {toFloat(j_[0], pointer_ + "/0"), toFloat(j_[1], pointer_ + "/1"),
+                toFloat(j_[2], pointer_ + "/2"),
+                j_.size() > 3 ? toFloat(j_[3], pointer_ + "/3") : 1.0f};
     }
     GameObject* asObject() const override {
         if (j_.is_null())
@@ -121,6 +182,14 @@ public:
     std::unique_ptr<FieldReader> at(size_t index) const override {
         return std::make_unique<JsonFieldReader>(j_.at(index),
                                                  pointer_ + "/" + std::to_string(index), resolve_);
+    }
+
+    // A JSON number as a float; one beyond the float range is an error, never infinity.
+    static float toFloat(const Json& j, const std::string& ptr) {
+        double v = j.get<double>();
+        if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+            throw DataError(ptr + ": expected a number within +-3.4e38, got " + numberText(v));
+        return static_cast<float>(v);
     }
 
 private:
@@ -152,6 +221,7 @@ public:
     }
 
     std::vector<std::string> errors;
+    std::vector<std::string> prefabErrors;
     std::vector<GameObject*> roots;
 
     GameObject* build(const Json& desc, GameObject* parent, const std::string& ptr) {
@@ -279,12 +349,25 @@ private:
             error(ptr + "/prefab", "no prefab '" + path + "' could be loaded");
             return nullptr;
         }
+        if (usedPrefabs_.insert(path).second)
+            for (const std::string& e : world_.resources().prefabErrors(path))
+                prefabErrors.push_back(e);
         return world_.copyTree(*tmpl, parent, mode_ == Mode::Template ? tmpl_ : nullptr);
     }
 
     void readTransform(const Json& desc, GameObject& o, const std::string& ptr) {
+        static constexpr FieldRange kPlace{-limits::kWorldExtent, limits::kWorldExtent};
+        static constexpr FieldRange kScale{-limits::kMaxScale, limits::kMaxScale};
+        static constexpr FieldRange kTurn{-1e6f, 1e6f};
         Transform& t = o.transform_;
-        if (desc.contains("position")) {
+        // A value out of range keeps the transform's default, like any other bad field.
+        auto fits = [&](const char* key, const FieldRange& range) {
+            std::string bad = firstOutOfRange(desc[key], ptr + "/" + key, range);
+            if (!bad.empty())
+                errors.push_back(file_ + ": " + bad);
+            return bad.empty();
+        };
+        if (desc.contains("position") && fits("position", kPlace)) {
             try {
                 t.localPosition_ =
                     JsonFieldReader(desc["position"], ptr + "/position", resolve_).asVec3();
@@ -292,14 +375,14 @@ private:
                 errors.push_back(file_ + ": " + e.what());
             }
         }
-        if (desc.contains("rotation")) {
+        if (desc.contains("rotation") && fits("rotation", kTurn)) {
             if (desc["rotation"].is_number())
                 t.localRotation_ = desc["rotation"].get<float>();
             else
                 error(ptr + "/rotation",
                       "expected degrees (a number), got " + typeName(desc["rotation"]));
         }
-        if (desc.contains("scale")) {
+        if (desc.contains("scale") && fits("scale", kScale)) {
             const Json& s = desc["scale"];
             if (s.is_number()) {
                 float k = s.get<float>();
@@ -363,6 +446,12 @@ private:
     }
 
     void readField(Component& c, const FieldInfo& f, const Json& value, const std::string& ptr) {
+        if (f.range) {
+            if (std::string bad = firstOutOfRange(value, ptr, *f.range); !bad.empty()) {
+                errors.push_back(file_ + ": " + bad);
+                return; // the field keeps its default
+            }
+        }
         try {
             if (f.kind == FieldKind::Enum && value.is_string()) {
                 std::string name = value.get<std::string>();
@@ -376,6 +465,14 @@ private:
                 for (auto& n : f.enumNames)
                     names += (names.empty() ? "" : ", ") + n;
                 throw DataError(ptr + ": expected one of " + names + ", got '" + name + "'");
+            }
+            if (f.kind == FieldKind::Enum && !f.enumNames.empty() && value.is_number()) {
+                // A number names the enum's value at that place in the list.
+                int index = JsonFieldReader(value, ptr, resolve_).asInt();
+                if (index < 0 || static_cast<size_t>(index) >= f.enumNames.size())
+                    throw DataError(ptr + ": expected a name or a number in [0, " +
+                                    std::to_string(f.enumNames.size() - 1) + "], got " +
+                                    std::to_string(index));
             }
             f.read(c, JsonFieldReader(value, ptr, resolve_));
         } catch (const DataError& e) {
@@ -450,6 +547,7 @@ private:
     RefResolver resolve_;
     std::vector<PendingField> fields_;
     std::vector<PendingOverride> overrides_;
+    std::set<std::string> usedPrefabs_;
 };
 
 namespace {
@@ -504,6 +602,7 @@ SceneLoadResult SceneFile::loadSceneFromText(World& world, std::string_view text
         world.place(*root);
     result.loaded = true;
     result.errors = std::move(loader.errors);
+    result.prefabErrors = std::move(loader.prefabErrors);
     report(result);
     return result;
 }
@@ -542,6 +641,9 @@ std::unique_ptr<PrefabTemplate> SceneFile::loadPrefab(World& world,
         log::error(e);
     if (!tmpl->root)
         return nullptr;
+    // A prefab inside this one counts its faults here too.
+    tmpl->errors = std::move(loader.errors);
+    tmpl->errors.insert(tmpl->errors.end(), loader.prefabErrors.begin(), loader.prefabErrors.end());
     return tmpl;
 }
 

@@ -17,7 +17,9 @@ struct PrefabTemplate;
 struct SceneLoadResult {
     bool loaded = false; // the file was read and its object list understood
     std::vector<std::string> errors;
-    bool ok() const { return loaded && errors.empty(); }
+    // Faults of the prefab files the scene uses, once each (logged when each was loaded).
+    std::vector<std::string> prefabErrors;
+    bool ok() const { return loaded && errors.empty() && prefabErrors.empty(); }
 };
 
 class SceneFile {

@@ -28,7 +28,15 @@ bool SceneList::loadFile(const std::filesystem::path& file) {
                        ": expected a scene name (string)");
             return false;
         }
-        names.push_back(n.get<std::string>());
+        std::string name = n.get<std::string>();
+        // A name is a file name in the scene folder: it must not lead out of it.
+        if (name.empty() || name == "." || name == ".." ||
+            name.find_first_of(std::string("/\\\0", 3)) != std::string::npos) {
+            log::error("Build list: " + file.string() + ": /scenes/" + std::to_string(i) +
+                       ": expected a scene name (no '/', '\\' or \"..\"), got \"" + name + "\"");
+            return false;
+        }
+        names.push_back(std::move(name));
     }
     names_ = std::move(names);
     if (folder_.empty())

@@ -78,7 +78,14 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::filesystem::pa
     }
 
     logOpened(file, opened);
+    if (opened.readOnly) {
+        // Every write would fail: read the progress, keep changes in memory, say so once.
+        log::warn(describe(file) + " is read-only: the progress in it is read, but nothing new "
+                                   "will be kept after the game quits");
+        opened.db.reset();
+    }
     std::unique_ptr<PreferenceStore> store(new PreferenceStore(file, std::move(opened.db)));
+    store->readOnly_ = opened.readOnly;
     for (auto& [key, value] : opened.values)
         store->cache_.emplace(key, Entry{std::move(value), true});
     return store;

@@ -44,6 +44,9 @@ public:
     const std::filesystem::path& file() const { return file_; }
     // False when no save file stands behind the store (see open).
     bool persistent() const { return db_ != nullptr; }
+    // True when the save file could only be read (a read-only folder or file): its values are
+    // here, changes last for this session only.
+    bool readOnly() const { return readOnly_; }
 
 private:
     struct Entry {
@@ -58,6 +61,7 @@ private:
     std::filesystem::path file_;
     std::unique_ptr<SaveDatabase> db_;
     std::map<std::string, Entry, std::less<>> cache_;
+    bool readOnly_ = false;
 };
 
 } // namespace engine

@@ -27,22 +27,43 @@ constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
 
-// Another process may hold the file for a moment (a second copy of the game, a backup tool).
+// Another process may hold the file for a moment (a second copy of the game, a backup tool):
+// each statement waits this long for its turn.
 constexpr int kBusyTimeoutMs = 2000;
+// The first transaction (creating the table) is tried this often while the file stays busy.
+constexpr int kFirstTransactionTries = 5;
+// Switching a new file to its write-ahead log is tried this often, this far apart.
+constexpr int kJournalTries = 40;
+constexpr int kJournalRetryMs = 50;
 
-// Codes that mean the file itself is wrong, as opposed to the file being out of reach.
+// Codes that mean the file itself is wrong, as opposed to the file being out of reach or busy.
+// Only these (and our own checks of its schema) ever set a save aside: SQLITE_ERROR and the
+// like also come from a race with another copy of the game creating its table.
 bool meansDamage(int rc) {
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-    case SQLITE_ERROR: // SQL that cannot run on this schema
-    case SQLITE_MISMATCH:
-    case SQLITE_CONSTRAINT:
         return true;
     default:
         return false;
     }
+}
+
+// Codes after which opening the file read-only may still read the player's progress.
+bool meansNoWriteAccess(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool meansBusy(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
 }
 
 class Query {
@@ -81,17 +102,18 @@ std::string describe(sqlite3* db, int rc) {
     return message;
 }
 
-SaveDatabase::Opened failure(SaveDatabase::Status status, std::string reason) {
+SaveDatabase::Opened failure(SaveDatabase::Status status, std::string reason, int rc = 0) {
     SaveDatabase::Opened out;
     out.status = status;
     out.reason = std::move(reason);
+    out.code = rc;
     return out;
 }
 
 SaveDatabase::Opened failure(sqlite3* db, int rc, const std::string& during) {
     return failure(meansDamage(rc) ? SaveDatabase::Status::Damaged
                                    : SaveDatabase::Status::Unavailable,
-                   during + ": " + describe(db, rc));
+                   during + ": " + describe(db, rc), rc);
 }
 
 // The first row of the integrity check is "ok" or the first problem found.
@@ -104,23 +126,67 @@ int checkIntegrity(sqlite3* db, std::string& problem) {
     return query.rc();
 }
 
-// Empty when the schema is ours (or the file is empty and now has it), else what is wrong.
-std::string checkSchema(sqlite3* db, int& rc) {
+// The columns of the table prefs; empty when there is none.
+std::set<std::string> prefsColumns(sqlite3* db, int& rc) {
     std::set<std::string> columns;
     Query info(db, "SELECT name FROM pragma_table_info('prefs')");
     while (info.next())
         columns.insert(info.text(0));
-    if ((rc = info.rc()) != SQLITE_OK)
+    rc = info.rc();
+    return columns;
+}
+
+// Whether the file holds no table at all.
+bool holdsNoTable(sqlite3* db, int& rc) {
+    Query tables(db, "SELECT count(*) FROM sqlite_schema");
+    bool empty = tables.next() && sqlite3_column_int(tables.get(), 0) == 0;
+    while (tables.next()) {
+    }
+    rc = tables.rc();
+    return empty;
+}
+
+// A new file gets the table in one write transaction, which also looks again under its lock:
+// another copy of the game may have made the table (or be making it) since we looked.
+std::string createSchema(sqlite3* db, int& rc) {
+    if ((rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return "creating the table prefs";
+    std::string problem;
+    std::set<std::string> columns = prefsColumns(db, rc);
+    if (rc == SQLITE_OK && columns.empty()) {
+        bool empty = holdsNoTable(db, rc);
+        if (rc == SQLITE_OK && !empty)
+            problem = "it holds other tables and no table prefs";
+        else if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK && problem.empty())
+        rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK || !problem.empty()) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return problem.empty() ? "creating the table prefs" : problem;
+    }
+    return "";
+}
+
+// Empty when the schema is ours (or the file was empty and now has it), else what is wrong;
+// `rc` is SQLite's code when SQLite failed.
+std::string checkSchema(sqlite3* db, int& rc) {
+    std::set<std::string> columns = prefsColumns(db, rc);
+    if (rc != SQLITE_OK)
         return "reading its schema";
     if (columns.empty()) {
-        Query tables(db, "SELECT count(*) FROM sqlite_schema");
-        bool empty = tables.next() && sqlite3_column_int(tables.get(), 0) == 0;
-        if ((rc = tables.rc()) != SQLITE_OK)
+        std::string problem;
+        for (int attempt = 0; attempt < kFirstTransactionTries; ++attempt) {
+            problem = createSchema(db, rc);
+            if (!meansBusy(rc))
+                break;
+        }
+        if (rc != SQLITE_OK || !problem.empty())
+            return problem;
+        columns = prefsColumns(db, rc);
+        if (rc != SQLITE_OK)
             return "reading its schema";
-        if (!empty)
-            return "it holds other tables and no table prefs";
-        rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
-        return rc == SQLITE_OK ? "" : "creating the table prefs";
     }
     for (const char* needed : {"key", "type", "value"}) {
         if (!columns.count(needed))
@@ -171,10 +237,52 @@ const char* typeName(const PrefValue& value) {
 
 } // namespace
 
+namespace {
+
+// A file: URI for SQLite, with the characters that URIs give a meaning escaped.
+std::string fileUri(const std::filesystem::path& file, const char* query) {
+    std::string uri = "file:";
+    for (unsigned char c : std::filesystem::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            static const char* hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + query;
+}
+
+} // namespace
+
 SaveDatabase::Opened SaveDatabase::open(const std::filesystem::path& file) {
+    Opened out = openAs(file, Access::ReadWrite);
+    std::error_code ec;
+    if (out.status != Status::Unavailable || !meansNoWriteAccess(out.code) ||
+        !std::filesystem::is_regular_file(file, ec))
+        return out;
+    // No write access (a read-only folder or file): the progress can still be read. A save in
+    // WAL mode needs its -shm file to be read normally; without one it is read as it stands.
+    for (Access access : {Access::ReadOnly, Access::Immutable}) {
+        Opened readOnly = openAs(file, access);
+        if (readOnly.status == Status::Ok)
+            return readOnly;
+    }
+    return out;
+}
+
+SaveDatabase::Opened SaveDatabase::openAs(const std::filesystem::path& file, Access access) {
     sqlite3* connection = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+    int rc = SQLITE_OK;
+    if (access == Access::ReadWrite)
+        rc = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
+    else
+        rc = sqlite3_open_v2(
+            fileUri(file, access == Access::Immutable ? "?immutable=1" : "?mode=ro").c_str(),
+            &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     // The handle exists even when opening failed and must be closed either way.
     std::unique_ptr<SaveDatabase> db(new SaveDatabase(connection));
     if (rc != SQLITE_OK)
@@ -197,21 +305,33 @@ SaveDatabase::Opened SaveDatabase::open(const std::filesystem::path& file) {
         return failure(connection, rc, wrongSchema);
     if (!wrongSchema.empty())
         return failure(Status::Damaged, "unusable schema: " + wrongSchema);
-    if (!db->prepareStatements())
-        return failure(connection, sqlite3_errcode(connection), "preparing its statements");
+    if (!db->prepareStatements()) {
+        // The columns are there, so a statement that does not fit means no unique key.
+        rc = sqlite3_errcode(connection);
+        if ((rc & 0xff) == SQLITE_ERROR)
+            return failure(Status::Damaged, "unusable schema: " + describe(connection, rc));
+        return failure(connection, rc, "preparing its statements");
+    }
 
     Opened out;
     out.values = db->load(out.skippedRows, rc);
     if (rc != SQLITE_OK)
         return failure(connection, rc, "reading its values");
 
-    const bool readOnly = sqlite3_db_readonly(connection, "main") == 1;
-    if (readOnly)
-        out.notices.push_back("it is read-only; changes will last for this session only");
-    {
-        Query mode(connection, "PRAGMA journal_mode = WAL");
-        std::string journal = mode.next() ? mode.text(0) : "";
-        if (journal != "wal" && !readOnly)
+    out.readOnly = sqlite3_db_readonly(connection, "main") == 1;
+    if (!out.readOnly) {
+        // Switching needs the file to itself for a moment: another copy of the game opening
+        // it at the same time makes the switch busy (the busy handler is not asked), so wait.
+        std::string journal;
+        for (int attempt = 0; attempt < kJournalTries && journal != "wal"; ++attempt) {
+            if (attempt > 0)
+                sqlite3_sleep(kJournalRetryMs);
+            Query mode(connection, "PRAGMA journal_mode = WAL");
+            journal = mode.next() ? mode.text(0) : "";
+            if (!meansBusy(mode.rc()))
+                break;
+        }
+        if (journal != "wal")
             out.notices.push_back("it cannot use a write-ahead log (journal mode \"" + journal +
                                   "\"); writes are slower");
     }

@@ -33,9 +33,13 @@ public:
         std::string reason;               // why not Ok
         PrefMap values;                   // every usable row, when Ok
         int skippedRows = 0;              // rows whose type or value make no sense
+        bool readOnly = false;            // read, but no write will reach the file
+        int code = 0;                     // SQLite's result code when SQLite failed
         std::vector<std::string> notices; // things worth a warning that do not stop us
     };
 
+    // Opens for reading and writing, creating the file; when that is not allowed, opens an
+    // existing file read-only (Opened::readOnly).
     static Opened open(const std::filesystem::path& file);
     ~SaveDatabase();
     SaveDatabase(const SaveDatabase&) = delete;
@@ -48,6 +52,10 @@ public:
     bool eraseAll(std::string& error);
 
 private:
+    // For reading and writing (made when missing), read-only, or read-only trusting that nobody
+    // changes the file (no lock or -shm file needed: a read-only folder).
+    enum class Access { ReadWrite, ReadOnly, Immutable };
+    static Opened openAs(const std::filesystem::path& file, Access access);
     explicit SaveDatabase(sqlite3* connection) : db_(connection) {}
     bool prepareStatements();
     PrefMap load(int& skippedRows, int& rc);

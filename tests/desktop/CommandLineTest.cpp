@@ -141,7 +141,7 @@ TEST(CommandLine, AProgramMovedAwayFromItsDataSaysWhereItLooked) {
     int status = pclose(pipe);
     std::error_code ec;
     fs::remove_all(dir, ec);
-    EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << out; // a path that holds no data: like a bad option
     EXPECT_NE(out.find("no game data found"), std::string::npos) << out;
     EXPECT_NE(out.find((dir / "share" / "trufflo").string()), std::string::npos) << out;
     EXPECT_NE(out.find("--data"), std::string::npos) << out;

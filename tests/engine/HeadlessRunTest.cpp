@@ -66,6 +66,34 @@ TEST(HeadlessRunTest, BadArgumentsAndFilesExitNonZeroWithAMessage) {
     }
 }
 
+// Bad paths end the run before it starts with one line and exit code 2, never with an
+// exception reaching the C++ runtime (exit 134).
+TEST(HeadlessRunTest, BadPathsExitWithCodeTwoAndOneLine) {
+    TempDir dir;
+    auto file = dir.write("a-file", "x");
+    const std::string data = " --data-dir " + (dir.path() / "data").string();
+    struct Case {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {"--headless --scene Example --frames 1 --data-dir ''", "--data-dir needs a path"},
+        {"--headless --scene Example --frames 1 --screenshot ''" + data,
+         "--screenshot needs a path"},
+        {"--headless --scene Example --frames 1 --screenshot-every 1 --screenshot-dir " +
+             (file / "shots").string() + data,
+         "cannot use the screenshot folder " + (file / "shots").string()},
+        {"--headless --scene Example --frames 1 --data-dir " + (file / "data").string(),
+         "cannot create the data folder"},
+    };
+    for (const auto& c : cases) {
+        RunResult r = runGame(c.args);
+        EXPECT_EQ(r.code, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find("trufflo: " + c.message), std::string::npos) << c.args << "\n"
+                                                                             << r.output;
+        EXPECT_EQ(r.output.find("terminate called"), std::string::npos) << r.output;
+    }
+}
+
 // Window and headless runs share one frame loop: the capture flags give the same frames in both
 // (the window here is the offscreen video driver's).
 TEST(HeadlessRunTest, ScreenshotEveryCapturesTheSameFramesInAWindowAndHeadless) {

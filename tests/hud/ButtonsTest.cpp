@@ -24,8 +24,13 @@ class CountingButton : public ClassBaseButton {
 public:
     int ends0 = 0;
     int ends1 = 0;
+    int* ends1Outside = nullptr; // counts on after the button is gone
     void endActionAlpha0() override { ++ends0; }
-    void endActionAlpha1() override { ++ends1; }
+    void endActionAlpha1() override {
+        ++ends1;
+        if (ends1Outside)
+            ++*ends1Outside;
+    }
 };
 
 class Buttons : public HudWorld {
@@ -66,10 +71,15 @@ TEST_F(Buttons, FadeOutShowsTwentyStepsThenZero) {
 
 TEST_F(Buttons, FadeInEndsAtOneAndMayDestroy) {
     CountingButton& b = makeButton();
+    int ends1 = 0;
+    b.ends1Outside = &ends1;
+    engine::Ref<CountingButton> button(&b);
     b.startAlphaTo1(true, 0.05f);
     EXPECT_EQ(b.bImage->getAlpha(), 0.0f);
     frames(25);
-    EXPECT_EQ(b.ends1, 1);
+    // The button is destroyed now: only the counter outside it and the Ref may be read.
+    EXPECT_EQ(ends1, 1);
+    EXPECT_FALSE(button);
     EXPECT_EQ(world->find("canvas/button"), nullptr) << "destroyed when asked";
 }
 

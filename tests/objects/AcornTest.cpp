@@ -139,15 +139,19 @@ namespace {
 TEST_F(AcornTest, PhysicalAcornInReachIsTakenAndLosesItsBody) {
     piggy({0, 0});
     engine::GameObject* o = world->createObject("acorn");
-    o->transform().setPosition({0.5f, 0, 0});
-    auto* body = o->addComponent<engine::Rigidbody2D>();
+    // Out of reach for its first frame, so its body can be looked at before it is taken.
+    o->transform().setPosition({3, 0, 0});
+    engine::Ref<engine::Rigidbody2D> body = o->addComponent<engine::Rigidbody2D>();
     body->setGravityScale(0);
     o->addComponent<engine::CircleCollider2D>()->setRadius(0.05f);
     o->addComponent<engine::SpriteRenderer>()->setSprite("Sprites/Objects/acorn");
     ClassAcorn* a = o->addComponent<ClassAcorn>();
     a->isPhysic = true;
     frames(1);
+    ASSERT_TRUE(body);
     EXPECT_FALSE(body->isKinematic());
+    EXPECT_FALSE(a->isFlying);
+    body->setPosition({0.5f, 0});
     physicsSteps(1);
     ASSERT_TRUE(a->isFlying);
     frames(1);

@@ -89,10 +89,12 @@ TEST_F(Breakable, HitsDoNoHarmDuringTheFirstTwentySteps) {
     EXPECT_TRUE(b.isGraceOver());
     EXPECT_FALSE(b.isCrakStart);
     EXPECT_FALSE(b.isDestroyStart);
-    // The same hit once the grace is over breaks it.
+    // The same hit once the grace is over breaks it: it shatters and is gone (so only a Ref may
+    // look at it afterwards).
+    engine::Ref<engine::GameObject> o = &b.gameObject();
     lift(b);
     hit(b, 10);
-    EXPECT_TRUE(b.isDestroyStart);
+    EXPECT_FALSE(o) << "broken and destroyed";
 }
 
 TEST_F(Breakable, WithoutADestructionThresholdNoHitHarmsItButABlowDoes) {
@@ -129,9 +131,10 @@ TEST_F(Breakable, ACrackProtectsTheBlockForOneSecond) {
     EXPECT_FALSE(b.isDestroyStart);
     frames(40); // 0.8 s of hits and 0.67 s: past the second
     EXPECT_FALSE(b.isWaitingAfterCrack());
+    engine::Ref<engine::GameObject> o = &b.gameObject(); // the next hit breaks and destroys it
     lift(b);
     hit(b, 3.5f);
-    EXPECT_TRUE(b.isDestroyStart);
+    EXPECT_FALSE(o) << "broken and destroyed";
 }
 
 TEST_F(Breakable, ABreakingHitShowsTheCrackAndShattersOnceAfterTheWait) {

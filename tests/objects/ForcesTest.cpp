@@ -227,8 +227,11 @@ TEST_F(Forces, APausedLevelIgnoresTheTapAndSpikesBurstTheBubble) {
     ClassLevelController::IsGamePlayPause = false;
     spikes({0, -1}, {2, 0.3f});
     bodyOf(bubble).setVelocity({0, -3});
-    physicsSteps(20);
-    EXPECT_TRUE(bubble.hasBurst());
+    // A burst bubble is destroyed a few steps later: only a Ref may look at it then.
+    engine::Ref<ClassPuzyr> watched = &bubble;
+    for (int step = 0; step < 20 && watched && !watched->hasBurst(); ++step)
+        physicsSteps(1);
+    EXPECT_TRUE(!watched || watched->hasBurst()) << "the spikes burst it";
 }
 
 TEST_F(Forces, EveryPushingAgentGoesThroughTheSameBlowImpulse) {

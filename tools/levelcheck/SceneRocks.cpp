@@ -16,6 +16,7 @@
 #include "engine/scene/SceneFile.h"
 #include "level/BackgroundTypes.h"
 #include "level/ClassRockLine.h"
+#include "level/LevelRequirements.h"
 #include "level/TestMesh.h"
 
 namespace levelcheck {
@@ -48,7 +49,8 @@ bool spriteExists(engine::World& world, const std::string& sprite) {
 
 } // namespace
 
-SceneRocks readSceneRocks(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
+SceneRocks readSceneRocks(const std::filesystem::path& file, const std::filesystem::path& dataDir,
+                          bool isLevel) {
     SceneRocks out;
     out.file = file;
 
@@ -65,6 +67,9 @@ SceneRocks readSceneRocks(const std::filesystem::path& file, const std::filesyst
     engine::SceneLoadResult loaded = engine::SceneFile::loadScene(world, file);
     out.loaded = loaded.loaded;
     out.loadErrors = loaded.errors;
+    out.prefabErrors = loaded.prefabErrors;
+    if (isLevel && loaded.loaded)
+        out.levelFaults = levelRequirementFaults(world);
 
     std::set<const engine::GameObject*> linesOfRocks;
     for (auto& owned : world.objects()) {

@@ -22,12 +22,16 @@ struct FoundOutline {
 struct SceneRocks {
     std::filesystem::path file;
     bool loaded = false;
-    std::vector<std::string> loadErrors; // the scene's own faults, reported beside the rocks
+    std::vector<std::string> loadErrors;   // the scene's own faults, reported beside the rocks
+    std::vector<std::string> prefabErrors; // faults of the prefabs it uses: errors
+    std::vector<std::string> levelFaults;  // what a level lacks (a piggy, an acorn): errors
     std::vector<FoundOutline> outlines;
     std::vector<std::string> notes; // about lines without rocks, missing textures, ...
 };
 
 // Reads one scene file; resources (prefabs, sprites) are looked up under `dataDir/resources`.
-SceneRocks readSceneRocks(const std::filesystem::path& file, const std::filesystem::path& dataDir);
+// A level (`isLevel`) is also checked for what it must hold (level/LevelRequirements.h).
+SceneRocks readSceneRocks(const std::filesystem::path& file, const std::filesystem::path& dataDir,
+                          bool isLevel = false);
 
 } // namespace levelcheck

@@ -1,7 +1,9 @@
 // trufflo_levelcheck: checks the rock outlines of scenes (enough corners, closed where meant, no
-// crossing edges, an area to fill), the rules every level keeps (LevelRules.h), the build
-// list's numbering, and that no two levels are near copies. Exit code 0 when everything is
-// good, 1 when something is bad, 2 when a scene cannot be read.
+// crossing edges, an area to fill), the rules every level keeps (LevelRules.h), that the
+// prefabs a scene uses load without fault and a level's piggy has its body
+// (level/LevelRequirements.h), the build list's numbering, and that no two levels are near
+// copies. Exit code 0 when everything is good, 1 when something is bad, 2 when a scene cannot be
+// read.
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/ClassFlags.h"
 #include "engine/Log.h"
 #include "engine/scene/SceneList.h"
 #include "tools/levelcheck/LevelRules.h"
@@ -58,10 +61,11 @@ int main(int argc, char** argv) {
                 : static_cast<engine::log::Level>(static_cast<int>(engine::log::Level::Error) + 1));
 
     std::vector<std::filesystem::path> files;
+    engine::SceneList list;
+    list.setSceneFolder(dataDir / "scenes");
+    const bool haveList = list.loadFile(dataDir / "build.json");
     if (all) {
-        engine::SceneList list;
-        list.setSceneFolder(dataDir / "scenes");
-        if (!list.loadFile(dataDir / "build.json")) {
+        if (!haveList) {
             std::cerr << "trufflo_levelcheck: cannot read " << (dataDir / "build.json") << "\n";
             return 2;
         }
@@ -69,6 +73,11 @@ int main(int argc, char** argv) {
             if (list.exists(*list.nameAt(i)))
                 files.push_back(list.fileFor(*list.nameAt(i)));
     }
+    // A level is a scene at build index 1..CountLevels.
+    auto isLevel = [&](const std::filesystem::path& file) {
+        int index = haveList ? list.indexOf(file.stem().string()) : -1;
+        return index >= 1 && index <= ClassFlags::CountLevels;
+    };
     for (const auto& s : scenes) {
         std::filesystem::path p(s);
         files.push_back(p.extension() == ".json" ? p : dataDir / "scenes" / (s + ".json"));
@@ -85,7 +94,7 @@ int main(int argc, char** argv) {
             ++unreadable;
             continue;
         }
-        levelcheck::SceneRocks found = levelcheck::readSceneRocks(file, dataDir);
+        levelcheck::SceneRocks found = levelcheck::readSceneRocks(file, dataDir, isLevel(file));
         if (!found.loaded) {
             std::cout << file.string() << ": cannot be read\n";
             for (const auto& e : found.loadErrors)
@@ -97,6 +106,12 @@ int main(int argc, char** argv) {
                   << (found.outlines.size() == 1 ? "" : "s") << "\n";
         for (const auto& e : found.loadErrors)
             std::cout << "  note: the scene has a fault: " << e << "\n";
+        // A prefab fault or a level piggy without its body makes the scene bad.
+        for (const auto& e : found.prefabErrors)
+            std::cout << "  error: a prefab it uses has a fault: " << e << "\n";
+        for (const auto& e : found.levelFaults)
+            std::cout << "  error: " << e << "\n";
+        bad += !found.prefabErrors.empty() || !found.levelFaults.empty();
         for (const auto& o : found.outlines) {
             ++outlines;
             bool faulty = !o.report.ok() || (strict && !o.report.warnings.empty());
