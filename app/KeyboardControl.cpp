@@ -354,7 +354,10 @@ void KeyboardControl::paintOverlay(engine::World& world, engine::DrawContext& co
     view.width = context.view().width;
     view.height = context.view().height;
     engine::DrawContext ctx(world, context.sdl(), view, context.textures(), context.sprites());
-    auto [lo, hi] = screenBox(world, *f);
+    // Plain names: clang 14 cannot capture structured bindings in lambdas.
+    const auto box = screenBox(world, *f);
+    const auto lo = box.first;
+    const auto hi = box.second;
     auto bar = [&](float x0, float y0, float x1, float y1, engine::Color c) {
         engine::Vec2 corners[4] = {view.toWorld({x0, y1}), view.toWorld({x1, y1}),
                                    view.toWorld({x1, y0}), view.toWorld({x0, y0})};

@@ -163,8 +163,9 @@ TEST_F(MenuSceneryTest, IgnoredTapsAndAcornsLostBelowTheScreen) {
     engine::Vec2 deep{1, limit - 0.1f};
     lost->transform().setPosition({deep.x, deep.y, 0});
     lost->getComponent<engine::Rigidbody2D>()->setPosition(deep);
+    engine::Ref<engine::GameObject> lostRef = lost; // the sweep frees it: watch through a Ref
     frames(2);
-    EXPECT_TRUE(lost->isDestroyPending());
+    EXPECT_FALSE(lostRef) << "gone once a quarter screen below the bottom";
     EXPECT_EQ(generator->countAcorns, 1);
     EXPECT_EQ(generator->arrAcorns.size(), 0u);
 }

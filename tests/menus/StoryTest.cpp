@@ -153,11 +153,16 @@ TEST_F(StoryTest, TheButtonPressedBeforeTheFinishSuppressesIt) {
     ASSERT_FALSE(last->isTweenStart) << "the last panel is still waiting";
     tapAt(button->homePos.xy());
     EXPECT_TRUE(ClassButStoryNext::IsBtnPress);
-    frames(15);
-    EXPECT_GT(distance(last->transform().position(), last->homePos) +
-                  std::fabs(last->transform().localScale().x - 1),
-              kNear)
-        << "the pressed button leaves the panels as they are";
+    // The button's scene change frees the panel: watch it through a Ref while it lives.
+    engine::Ref<ClassBasePartStory> lastRef = last;
+    float offHome = 0;
+    for (int i = 0; i < 15; ++i) {
+        frames(1);
+        if (ClassBasePartStory* p = lastRef.get())
+            offHome = distance(p->transform().position(), p->homePos) +
+                      std::fabs(p->transform().localScale().x - 1);
+    }
+    EXPECT_GT(offHome, kNear) << "the pressed button leaves the panels as they are";
     until("Level_1");
     EXPECT_EQ(world->activeSceneName(), "Level_1");
     EXPECT_EQ(Prefs::getInt(ClassIconLevel::IsStoryWas), 1);

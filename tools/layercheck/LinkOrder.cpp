@@ -45,9 +45,12 @@ LibrarySymbols read(const std::string& nm, const std::string& library) {
         if (!line.empty() && line.back() == '\n')
             line.pop_back();
         if (!line.empty() && line.back() == ':') {
+            // GNU nm writes "archive[member]:", llvm-nm just "member:".
+            line.pop_back();
             const auto open = line.rfind('[');
-            member =
-                open == std::string::npos ? line : line.substr(open + 1, line.size() - open - 3);
+            if (open != std::string::npos && line.back() == ']')
+                line = line.substr(open + 1, line.size() - open - 2);
+            member = line;
             continue;
         }
         std::istringstream fields(line);
