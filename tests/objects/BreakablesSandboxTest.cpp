@@ -23,13 +23,6 @@ namespace {
 
 class BreakablesSandbox : public ObjectWorld {
 protected:
-    void playUntil(engine::Replay& replay, uint64_t frame) {
-        while (world->time().frameCount < frame) {
-            world->input().beginFrame();
-            replay.apply(*world, world->time().frameCount);
-            world->frame(1.0f / 60.0f);
-        }
-    }
     bool exists(const char* name) const { return world->find(name) != nullptr; }
 };
 

@@ -24,13 +24,6 @@ namespace {
 
 class GadgetsSandbox : public ObjectWorld {
 protected:
-    void playUntil(engine::Replay& replay, uint64_t frame) {
-        while (world->time().frameCount < frame) {
-            world->input().beginFrame();
-            replay.apply(*world, world->time().frameCount);
-            world->frame(1.0f / 60.0f);
-        }
-    }
     engine::Vec3 at(const char* name) const { return world->find(name)->transform().position(); }
 };
 

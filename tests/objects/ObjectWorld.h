@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/input/Replay.h"
 #include "engine/store/PreferenceStore.h"
 #include "support/BusCount.h"
 #include "support/GameTestWorld.h"
@@ -38,6 +39,14 @@ protected:
 
     void frames(int count);
     void physicsSteps(int count);
+    // Plays `replay` frame by frame, as the game's runner does, until `frame`.
+    void playUntil(engine::Replay& replay, uint64_t frame) {
+        while (world->time().frameCount < frame) {
+            world->input().beginFrame();
+            replay.apply(*world, world->time().frameCount);
+            world->frame(1.0f / 60.0f);
+        }
+    }
 
     ClassLevelController& controller() { return *controller_; }
     engine::PreferenceStore& store() { return save_->store(); }
