@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <unistd.h>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "tools/prover/Move.h"
 #include "tools/prover/ProverWorld.h"
 #include "tools/prover/Search.h"
+#include "tools/prover/TeachingLevels.h"
 
 namespace {
 
@@ -220,3 +222,33 @@ TEST(ProverSearch, KeepsItsBounds) {
 }
 
 } // namespace
+
+TEST(ProverTeachingLevels, TheDesignersListIsReadAndBadLinesAreNamed) {
+    struct Case {
+        const char* text;
+        std::vector<int> levels; // when read
+        const char* error;       // when refused: a part of the message
+    };
+    const Case cases[] = {
+        {"# comment\n\n1 a rope\n  6 the swing\n17\tcutting\n", {1, 6, 17}, ""},
+        {"3\n11 a bubble\r\n", {3, 11}, ""},
+        {"", {}, ""},
+        {"1 a rope\nrope 2\n", {}, "line 2: a level number 1..79 first, got 'rope 2'"},
+        {"80 past the end\n", {}, "line 1"},
+        {"0\n", {}, "line 1"},
+        {"12x\n", {}, "line 1"},
+        {"4\n4 again\n", {}, "line 2: level 4 is listed twice"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.text);
+        std::string error;
+        const auto levels = prover::readTeachingLevels(in, error);
+        if (*c.error) {
+            EXPECT_FALSE(levels) << c.text;
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " -> " << error;
+        } else {
+            ASSERT_TRUE(levels) << c.text << " -> " << error;
+            EXPECT_EQ(*levels, c.levels) << c.text;
+        }
+    }
+}

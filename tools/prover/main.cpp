@@ -19,6 +19,7 @@
 #include "tools/prover/LevelFacts.h"
 #include "tools/prover/ProverWorld.h"
 #include "tools/prover/Search.h"
+#include "tools/prover/TeachingLevels.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Options {
     bool all = false;
     std::filesystem::path dataDir = TRUFFLO_DATA_DIR;
     prover::SearchOptions search;
-    std::vector<int> teaching{1, 2, 3}; // levels that may be won by one move
+    std::vector<int> teaching; // levels that may be won by one move; default: the data's list
     bool check = false;
     bool replays = false;
     bool writeReplay = false;
@@ -159,7 +160,8 @@ int main(int argc, char** argv) {
     cli.add_option("--horizon", o.search.job.horizon, "Frames waited after the last move")
         ->check(CLI::Range(60, 100000));
     cli.add_option("--teaching", o.teaching,
-                   "Teaching levels, which may be won by one move (a list: 1,2,3,6)")
+                   "Teaching levels, which may be won by one move (a list: 1,2,3,6; default: "
+                   "the data folder's teaching_levels.txt)")
         ->delimiter(',')
         ->check(CLI::Range(1, 79));
     cli.add_flag("--check", o.check,
@@ -181,6 +183,16 @@ int main(int argc, char** argv) {
     }
     engine::log::setLevel(
         static_cast<engine::log::Level>(static_cast<int>(engine::log::Level::Error) + 1));
+
+    if (o.teaching.empty()) {
+        std::string error;
+        auto listed = prover::readTeachingLevels(o.dataDir / "teaching_levels.txt", error);
+        if (!listed) {
+            std::cerr << "trufflo_prover: " << error << "\n";
+            return 2;
+        }
+        o.teaching = *listed;
+    }
 
     if (o.all) {
         engine::SceneList list;
