@@ -16,7 +16,7 @@ LevelUndo& LevelUndo::of(engine::World& world) {
 }
 
 void LevelUndo::sceneLoaded(engine::World& world) {
-    if (rebuilding_)
+    if (rebuilding_ || held_)
         return;
     frames_.clear();
     moves_.clear();
@@ -27,7 +27,7 @@ void LevelUndo::sceneLoaded(engine::World& world) {
 }
 
 void LevelUndo::beginFrame(engine::World& world) {
-    if (!recording_ || rebuilding_)
+    if (!recording_ || rebuilding_ || held_)
         return;
     const engine::Input& input = world.input();
     const engine::Pointer& p = input.pointer();
@@ -37,7 +37,7 @@ void LevelUndo::beginFrame(engine::World& world) {
 }
 
 void LevelUndo::pointerEvents(engine::World& world) {
-    if (!recording_ || rebuilding_ || frames_.empty())
+    if (!recording_ || rebuilding_ || held_ || frames_.empty())
         return;
     const engine::Pointer& p = world.input().pointer();
     // A press on one of the game's buttons (pause, undo, skip) is no move.
@@ -48,7 +48,7 @@ void LevelUndo::pointerEvents(engine::World& world) {
 }
 
 bool LevelUndo::canUndo() const {
-    if (!recording_ || rebuilding_ || pending_ || moves_.empty())
+    if (!recording_ || rebuilding_ || held_ || pending_ || moves_.empty())
         return false;
     const ClassLevelController* level = ClassLevelController::LevelController.get();
     return level && !level->isLevelPassed && !AutoFade::Fading();
@@ -87,6 +87,14 @@ void LevelUndo::feed(engine::World& world, const Frame& f) {
     }
     for (int key : f.keys)
         input.keyDown(key);
+}
+
+void LevelUndo::restore(engine::World& world) {
+    if (!held_)
+        return;
+    held_ = false;
+    cut_ = frames_.size();
+    rebuild(world);
 }
 
 void LevelUndo::rebuild(engine::World& world) {
