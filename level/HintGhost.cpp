@@ -8,14 +8,15 @@
 
 namespace {
 constexpr const char* kLayer = "Foreground";
-constexpr int kOrder = 900; // over every level object
-constexpr engine::Color kVeil{1, 0.98f, 0.92f, 0.35f};
-constexpr engine::Color kFinger{1, 1, 1, 0.72f};
+constexpr int kOrder = 900;                              // over every level object
+constexpr engine::Color kVeil{0.12f, 0.2f, 0.4f, 0.32f}; // dims the copy: it is only shown
+constexpr engine::Color kFinger{1, 1, 1, 0.8f};
 constexpr engine::Color kTrail{1, 1, 1, 0.55f};
 constexpr float kTrailWidth = 0.09f;
 // The finger picture's tip, from its bottom-left corner (0..1): the tip is on the pointer.
 constexpr engine::Vec2 kFingerTip{0.44f, 0.95f};
-constexpr float kPressedScale = 0.85f;
+constexpr float kScale = 1.4f;
+constexpr float kPressedScale = 1.25f;
 constexpr engine::Vec2 kLifted{0.12f, -0.18f}; // a lifted finger hovers beside the point
 } // namespace
 
@@ -62,7 +63,7 @@ void HintGhost::show(engine::World&, engine::Vec2 at, bool held, bool pressed) {
         return;
     f->enabled = true;
     const engine::Vec2 tip = held ? at : at + kLifted;
-    const float s = held ? kPressedScale : 1.0f;
+    const float s = held ? kPressedScale : kScale;
     f->gameObject().transform().setPosition({tip.x, tip.y, 0});
     f->gameObject().transform().setLocalScale({s, s, 1});
     if (pressed)

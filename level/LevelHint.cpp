@@ -8,7 +8,10 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/UIText.h"
 #include "level/ClassLevelController.h"
+#include "level/ClassLevelMenu.h"
+#include "level/ClassNumLevel.h"
 #include "level/LevelUndo.h"
 #include "menus/AutoFade.h"
 #include "objects/ClassAcorn.h"
@@ -85,7 +88,6 @@ void LevelHint::begin(engine::World& world) {
     elapsed_ = 0;
     scriptFrame_ = 0;
     wonAt_ = -1;
-    hudHidden_ = false;
     phase_ = Phase::Playing;
     engine::log::info("Hint: the solution of " + *name + " plays, " +
                       std::to_string(solution_.events().size()) + " pointer events");
@@ -111,9 +113,7 @@ void LevelHint::lateUpdate(engine::World& world) {
     if (phase_ != Phase::Playing && phase_ != Phase::Ending)
         return;
     if (phase_ == Phase::Playing) {
-        if (!hudHidden_)
-            hideHudButtons(world);
-        hudHidden_ = true;
+        dressCopy(world);
         if (engine::Camera* camera = world.mainCamera())
             ghost_.show(world, camera->screenToWorld(ghostPointer_.screen), ghostPointer_.held,
                         ghostPointer_.pressed);
@@ -126,12 +126,19 @@ void LevelHint::lateUpdate(engine::World& world) {
     setPointer(world.input(), live_);
 }
 
-void LevelHint::hideHudButtons(engine::World& world) {
-    // The copy's HUD is made by its level at the first frame; its buttons would only mislead.
-    if (engine::GameObject* hud = world.find("levelMenu"))
-        for (engine::Transform* child : hud->transform().children())
-            if (child->gameObject().name().rfind("but", 0) == 0)
+void LevelHint::dressCopy(engine::World& world) {
+    // The copy's HUD is made by its level and shows its buttons as the level starts; here they
+    // would only mislead, and the number banner would hide the ghost. The title says "Hint".
+    if (ClassLevelMenu* hud = ClassLevelMenu::m_Instance.get()) {
+        for (engine::Transform* child : hud->gameObject().transform().children())
+            if (child->gameObject().name().rfind("but", 0) == 0 && child->gameObject().activeSelf())
                 child->gameObject().setActive(false);
+        for (engine::UIText* text : {hud->textLevel.get(), hud->textLevelBlack.get()})
+            if (text)
+                text->setText(kTitle);
+    }
+    if (ClassNumLevel* banner = world.findObjectOfType<ClassNumLevel>())
+        banner->gameObject().setActive(false);
 }
 
 bool LevelHint::copyIsOver() const {

@@ -20,8 +20,9 @@
 
 class LevelHint : public engine::System {
 public:
-    static constexpr int kEscapeKey = 27;  // the keyboard's Escape key code
-    static constexpr int kScriptRate = 60; // script frames a second
+    static constexpr int kEscapeKey = 27;         // the keyboard's Escape key code
+    static constexpr int kScriptRate = 60;        // script frames a second
+    static constexpr const char* kTitle = "Hint"; // over the copy, in place of the level number
 
     static LevelHint& of(engine::World& world);
 
@@ -49,7 +50,7 @@ private:
     void begin(engine::World& world);
     void end(engine::World& world);
     bool copyIsOver() const;
-    static void hideHudButtons(engine::World& world);
+    static void dressCopy(engine::World& world);
     static void setPointer(engine::Input& input, const engine::Pointer& p);
 
     Phase phase_ = Phase::Off;
@@ -61,5 +62,4 @@ private:
     uint64_t scriptFrame_ = 0;
     int64_t wonAt_ = -1; // the script frame the copy's last acorn went
     int savedAcornsForAchi_ = 0;
-    bool hudHidden_ = false;
 };
