@@ -69,8 +69,13 @@ std::vector<GadgetMove> gadgetMoves() {
         } else if (dynamic_cast<ClassMoveButton*>(o)) {
             moves.push_back({GadgetMove::Kind::Tap, name, centreOf(o->gameObject()), {}, 0});
         } else if (dynamic_cast<ClassRotateVentil*>(o) || dynamic_cast<ClassRotateRope*>(o)) {
-            moves.push_back(
-                {GadgetMove::Kind::Circle, name, o->transform().position(), {}, kCircleRadius});
+            for (int turn : {1, -1})
+                moves.push_back({GadgetMove::Kind::Circle,
+                                 name,
+                                 o->transform().position(),
+                                 {},
+                                 kCircleRadius,
+                                 turn});
         }
     }
     return moves;

@@ -86,7 +86,8 @@ TEST(ProverMoves, ABubbleIsTappedOnceAndThenNoMore) {
 }
 
 // The gadgets' own moves: each is proposed (a fan's knob slid either way, the platform dragged
-// to each end, the valve circled) and each one played moves its gadget.
+// to each end, the valve circled each way round) and each one played moves its gadget; the two
+// circles turn the valve's plank opposite ways.
 TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
     const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/GadgetMoves.json";
     std::vector<std::string> labels;
@@ -101,14 +102,21 @@ TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
         if (labels[i].rfind("slide", 0) == 0 || labels[i].rfind("drag", 0) == 0 ||
             labels[i].rfind("circle", 0) == 0)
             gadgetMoves.push_back(static_cast<int>(i));
-    ASSERT_EQ(gadgetMoves.size(), 5u) << ::testing::PrintToString(labels);
+    ASSERT_EQ(gadgetMoves.size(), 6u) << ::testing::PrintToString(labels);
+    float plankTurn[2] = {0, 0}; // after "circle wheel", after "circle wheel clockwise"
     for (int k : gadgetMoves) {
         prover::ProverWorld w;
         std::string error;
         ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("gadgets"), error)) << error;
+        const std::string& label = labels[static_cast<size_t>(k)];
         const prover::JobResult r = prover::runJob(w, {{0, k}}, {});
-        EXPECT_TRUE(r.valid) << labels[static_cast<size_t>(k)] << ": " << r.fault;
+        EXPECT_TRUE(r.valid) << label << ": " << r.fault;
+        if (label.rfind("circle", 0) == 0)
+            plankTurn[label.find("clockwise") == std::string::npos ? 0 : 1] =
+                w.world().find("valve/plank")->transform().rotation();
     }
+    EXPECT_GT(plankTurn[0], 5.0f) << "anticlockwise";
+    EXPECT_LT(plankTurn[1], -5.0f) << "clockwise";
     std::error_code ec;
     std::filesystem::remove_all(saveDir("gadgets"), ec);
 }

@@ -79,6 +79,8 @@ public:
         label_ = move_.kind == GadgetMove::Kind::Tap || move_.kind == GadgetMove::Kind::Circle
                      ? std::string(kVerb[static_cast<int>(move_.kind)]) + " " + move_.object
                      : std::string(text);
+        if (move_.kind == GadgetMove::Kind::Circle && move_.turn < 0)
+            label_ += " clockwise";
         // The gadget by its name, the nearest of that name to where the press goes (several
         // gadgets of a kind share their prefab's names).
         float best = 1e9f;
@@ -125,15 +127,15 @@ public:
             return true;
         }
         case GadgetMove::Kind::Circle: {
-            // Press on the gadget, go out to the circle, then once round it.
+            // Press on the gadget, go out to the circle, then once round it, either way.
             if (step > kCircleFrames + 2)
                 return false;
             if (step == 0) {
                 world.pointer(Type::Down, move_.at);
                 return true;
             }
-            const float a =
-                6.2831853f * static_cast<float>(std::min(step - 1, kCircleFrames)) / kCircleFrames;
+            const float a = 6.2831853f * static_cast<float>(move_.turn) *
+                            static_cast<float>(std::min(step - 1, kCircleFrames)) / kCircleFrames;
             const engine::Vec2 p = move_.at + engine::Vec2{std::cos(a), std::sin(a)} * move_.radius;
             world.pointer(step <= kCircleFrames + 1 ? Type::Move : Type::Up, p);
             return true;
