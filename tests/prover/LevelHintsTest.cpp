@@ -23,13 +23,11 @@ struct HintCase {
 };
 
 // 17: the swipe hint goes when the cut piggy falls; 25: the fan hint shows once the piggy hangs
-// in the wind's path and goes when it is blown to the acorn; 26 and 31: the drag hint and the
-// valve's circling hint go at the first press.
+// in the wind's path and goes when it is blown to the acorn; 26, 31 and 33: the drag hint, the
+// valve's circling hint and the bolt's tap hint go at the first press.
 constexpr HintCase kCases[] = {
-    {17, "cutHint", true, 90},
-    {25, "fanHint", false, 260},
-    {26, "dragHint", true, 80},
-    {31, "circleHint", true, 80},
+    {17, "cutHint", true, 90},    {25, "fanHint", false, 260}, {26, "dragHint", true, 80},
+    {31, "circleHint", true, 80}, {33, "tapHint", true, 80},
 };
 
 constexpr uint64_t kIdleFrames = 600;
