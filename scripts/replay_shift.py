@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Checks that a level's replay does not hang on its exact frames: each move of the replay (a
 press with its moves, up to the release) is shifted by -N and +N frames, the moves after it with
-it (so no two moves overlap), and the level is played headless; every shifted run must win.
+it (so no two moves overlap), and the level is played headless; every shifted run must win. A
+move is not shifted before frame 40, the first frame a player can act.
 
     scripts/replay_shift.py 36 [--shift 10] [--frames 1500]
 
@@ -14,6 +15,9 @@ import os
 import subprocess
 import sys
 import tempfile
+
+
+FIRST_FRAME = 40
 
 
 def moves_of(events):
@@ -55,6 +59,8 @@ def main():
     failed = 0
     for i in range(len(groups)):
         for d in (-a.shift, a.shift):
+            if groups[i][0]["frame"] + d < FIRST_FRAME:
+                continue
             shifted = []
             for k, g in enumerate(groups):
                 shifted += [dict(e, frame=e["frame"] + (d if k >= i else 0)) for e in g]
