@@ -2,7 +2,7 @@
 """Checks that a level's replay does not hang on its exact frames: each move of the replay (a
 press with its moves, up to the release) is shifted by -N and +N frames, the moves after it with
 it (so no two moves overlap), and the level is played headless; every shifted run must win. A
-move is not shifted before frame 40, the first frame a player can act.
+move is not shifted before frame 40, the first frame a player can act, nor into the move before.
 
     scripts/replay_shift.py 36 [--shift 10] [--frames 1500]
 
@@ -59,7 +59,10 @@ def main():
     failed = 0
     for i in range(len(groups)):
         for d in (-a.shift, a.shift):
-            if groups[i][0]["frame"] + d < FIRST_FRAME:
+            start = groups[i][0]["frame"] + d
+            if start < FIRST_FRAME or (i > 0 and start <= groups[i - 1][-1]["frame"]):
+                print(f"move {i + 1} at frame {groups[i][0]['frame']} shifted {d:+d}: "
+                      "not tried (before the first frame or during the move before)")
                 continue
             shifted = []
             for k, g in enumerate(groups):
