@@ -48,10 +48,6 @@ void Prefs::endScratch() {
     scratch.reset();
 }
 
-bool Prefs::inScratch() {
-    return scratch.has_value();
-}
-
 int Prefs::getInt(std::string_view key, int def) {
     if (const int* v = scratchValue<int>(key))
         return *v;

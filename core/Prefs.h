@@ -29,7 +29,6 @@ public:
 
     static void beginScratch();
     static void endScratch();
-    static bool inScratch();
 
     // "PassedLevel" + 12 -> "PassedLevel12": the level number in decimal, no leading zeros.
     static std::string levelKey(std::string_view prefix, int level);

@@ -56,7 +56,7 @@ void HintGhost::build(engine::World& world) {
     finger_ = f;
 }
 
-void HintGhost::show(engine::World&, engine::Vec2 at, bool held, bool pressed) {
+void HintGhost::show(engine::Vec2 at, bool held, bool pressed) {
     engine::SpriteRenderer* f = finger_.get();
     engine::LineRenderer* t = trail_.get();
     if (!f || !t)

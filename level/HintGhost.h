@@ -17,7 +17,7 @@ class HintGhost {
 public:
     void build(engine::World& world);
     // The ghost's pointer this frame, in world units.
-    void show(engine::World& world, engine::Vec2 at, bool held, bool pressed);
+    void show(engine::Vec2 at, bool held, bool pressed);
     bool built() const { return static_cast<bool>(finger_); }
     engine::Vec2 fingerTip() const;
 

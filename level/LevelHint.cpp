@@ -115,7 +115,7 @@ void LevelHint::lateUpdate(engine::World& world) {
     if (phase_ == Phase::Playing) {
         dressCopy(world);
         if (engine::Camera* camera = world.mainCamera())
-            ghost_.show(world, camera->screenToWorld(ghostPointer_.screen), ghostPointer_.held,
+            ghost_.show(camera->screenToWorld(ghostPointer_.screen), ghostPointer_.held,
                         ghostPointer_.pressed);
         if (wonAt_ < 0 && ClassAcorn::CountAcornsOnLevel <= 0)
             wonAt_ = static_cast<int64_t>(scriptFrame_);
@@ -153,11 +153,11 @@ bool LevelHint::copyIsOver() const {
 void LevelHint::end(engine::World& world) {
     engine::log::info("Hint: over after " + std::to_string(scriptFrame_) +
                       " frames; the level comes back");
-    // The rebuild too keeps its saved values in memory: the attempt wrote them once already.
-    phase_ = Phase::Rebuilding;
-    LevelUndo::of(world).restore(world);
+    // The copy's saved values and acorns are forgotten; the rebuild keeps its own in memory.
     Prefs::endScratch();
     ClassAcorn::CountAcornsEatedOnLevelForAchi = savedAcornsForAchi_;
+    phase_ = Phase::Rebuilding;
+    LevelUndo::of(world).restore(world);
     ghost_ = HintGhost();
     phase_ = Phase::Off;
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Prefs.h"
 #include "core/ui/ClassBaseButton.h"
 #include "engine/Log.h"
 #include "engine/core/World.h"
 #include "level/ClassLevelController.h"
 #include "menus/AutoFade.h"
+#include "objects/ClassAcorn.h"
 
 LevelUndo& LevelUndo::of(engine::World& world) {
     if (LevelUndo* undo = world.system<LevelUndo>())
@@ -112,6 +114,10 @@ void LevelUndo::rebuild(engine::World& world) {
     rebuilding_ = true;
     const bool render = world.renderEnabled;
     world.renderEnabled = false;
+    // The kept frames wrote their saved values and counted their acorns when they were played:
+    // played again they keep their writes in memory and their acorns uncounted.
+    const int acornsForAchi = ClassAcorn::CountAcornsEatedOnLevelForAchi;
+    Prefs::beginScratch();
     world.random() = random_;
     world.loadSceneNow(*name);
     // The pointer is up before the first frame of a loaded level.
@@ -120,6 +126,8 @@ void LevelUndo::rebuild(engine::World& world) {
         feed(world, f);
         world.frame(f.delta);
     }
+    Prefs::endScratch();
+    ClassAcorn::CountAcornsEatedOnLevelForAchi = acornsForAchi;
     world.renderEnabled = render;
     rebuilding_ = false;
     // Back to the live pointer, which is up again after the press that asked for the undo.

@@ -165,7 +165,8 @@ TEST_F(Hint, TheGhostPlaysTheProvenReplayOnACopyAndTheLevelComesBackBitForBit) {
     EXPECT_EQ(hud_test::stateOf(*world), before) << "the level stands where the player left it";
     EXPECT_FALSE(before.bodies.empty());
     EXPECT_EQ(LevelUndo::of(*world).moveCount(), moves) << "the hint's press is no move";
-    EXPECT_EQ(ClassCoins::Instance().getCoins(), 0) << "the price was taken";
+    EXPECT_EQ(ClassCoins::Instance().getCoins(), ClassFlags::IsKids ? settings().price : 0)
+        << "the price was taken, but in the kids edition";
     EXPECT_EQ(ClassAcorn::GetCountEated(), eatenEver) << "the copy's acorns are not counted";
 
     const engine::Replay solution = hud_test::provenReplay(kLevel);
@@ -203,6 +204,13 @@ TEST_P(HintEnds, EscOrATapEndsTheGhostAndIsNoMove) {
     const uint64_t midMove = solution.events().front().frame + 5;
     run(midMove); // into the copy's first drag
     ASSERT_TRUE(LevelHint::of(*world).playing());
+    engine::Vec2 pointer;
+    for (const ReplayEvent& e : solution.events())
+        if (e.frame < midMove)
+            pointer = e.position;
+    const engine::Vec2 tip = LevelHint::of(*world).ghost().fingerTip();
+    EXPECT_NEAR(tip.x, pointer.x, 1e-3) << "the finger's tip is on the ghost's pointer";
+    EXPECT_NEAR(tip.y, pointer.y, 1e-3);
     const engine::Vec2 somewhere = world->mainCamera()->worldToScreen({-2.0f, 0.5f});
     bool given = false;
     const int frames = runWhileHint([&] {

@@ -13,6 +13,7 @@
 #include "engine/input/Replay.h"
 #include "level/ClassLevelController.h"
 #include "level/LevelUndo.h"
+#include "objects/ClassAcorn.h"
 
 namespace {
 
@@ -81,8 +82,10 @@ TEST_F(Undo, AfterOneTwoAndFiveMovesTheLevelIsWhereTheKeptMovesLeaveIt) {
         runTo(askAt);
         ASSERT_EQ(undo().moveCount(), made);
         const WorldState before = stateOf(*world);
+        const int eatenEver = ClassAcorn::GetCountEated();
         ASSERT_TRUE(undo().undo(*world));
         run(1); // the rebuild runs at the end of this frame
+        EXPECT_EQ(ClassAcorn::GetCountEated(), eatenEver) << "acorns eaten again are not counted";
         EXPECT_EQ(undo().moveCount(), made - 1);
         EXPECT_EQ(undo().frameCount(), undoneAt);
         const WorldState undone = stateOf(*world);
@@ -119,6 +122,31 @@ TEST_F(Undo, TheHudButtonUndoesAndItsOwnPressIsNoMove) {
     world->frame(1.0f / 60.0f);
     EXPECT_EQ(undo().moveCount(), 0u);
     EXPECT_EQ(undo().frameCount(), proven[0].front().frame);
+}
+
+// An acorn eaten before the undone move is eaten again by the rebuild: it counts once.
+TEST_F(Undo, AnAcornEatenBeforeTheUndoneMoveCountsOnce) {
+    for (int level : {3, 5, 8, 9, 10, 14, 15}) {
+        const std::vector<Move> proven = provenMoves(level);
+        if (proven.size() < 2)
+            continue;
+        startLevel(level);
+        play(proven);
+        run(1); // the acorns count themselves in as they start
+        const int acorns = ClassAcorn::CountAcornsOnLevel;
+        runTo(proven.back().front().frame - 1);
+        if (ClassAcorn::CountAcornsOnLevel == acorns || ClassAcorn::CountAcornsOnLevel <= 0)
+            continue; // no acorn eaten before the last move here
+        SCOPED_TRACE("level " + std::to_string(level));
+        runTo(proven.back().back().frame + 2);
+        const int eatenEver = ClassAcorn::GetCountEated();
+        ASSERT_TRUE(undo().undo(*world));
+        run(1);
+        EXPECT_LT(ClassAcorn::CountAcornsOnLevel, acorns) << "the rebuild ate it again";
+        EXPECT_EQ(ClassAcorn::GetCountEated(), eatenEver);
+        return;
+    }
+    GTEST_SKIP() << "no level of the list eats an acorn before its last move";
 }
 
 TEST_F(Undo, UndoAgainAndAgainGoesBackOneMoveEachTime) {
