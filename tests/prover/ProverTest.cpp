@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
@@ -119,6 +120,45 @@ TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
     EXPECT_LT(plankTurn[1], -5.0f) << "clockwise";
     std::error_code ec;
     std::filesystem::remove_all(saveDir("gadgets"), ec);
+}
+
+// A winch, once a rope is tied to it, is circled one or three turns either way: anticlockwise
+// pays the rope out, clockwise winds it in, about a turn's worth each turn.
+TEST(ProverMoves, AWinchIsCircledEitherWayByOneOrThreeTurns) {
+    const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/WinchMoves.json";
+    std::vector<std::string> labels;
+    {
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("winch"), error)) << error;
+        labels = proposedAt(w, 40);
+    }
+    struct Case {
+        const char* label;
+        float turns;
+    };
+    const Case cases[] = {{"circle crank", 1},
+                          {"circle crank 1 turn clockwise", -1},
+                          {"circle crank 3 turns anticlockwise", 3},
+                          {"circle crank 3 turns clockwise", -3}};
+    for (const Case& c : cases) {
+        const auto at = std::find(labels.begin(), labels.end(), c.label);
+        ASSERT_NE(at, labels.end()) << c.label << " in " << ::testing::PrintToString(labels);
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("winch"), error)) << error;
+        const engine::GameObject* piggy = w.world().find("piggy");
+        ASSERT_NE(piggy, nullptr);
+        const float before = piggy->transform().position().y;
+        const int k = static_cast<int>(at - labels.begin());
+        const prover::JobResult r = prover::runJob(w, {{0, k}}, {});
+        EXPECT_TRUE(r.valid) << c.label << ": " << r.fault;
+        // 0.001 units a degree; the first frames of a press do not turn it.
+        const float lowered = before - piggy->transform().position().y;
+        EXPECT_NEAR(lowered, 0.36f * c.turns, 0.12f * std::fabs(c.turns)) << c.label;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir("winch"), ec);
 }
 
 TEST(ProverMoves, AnUnknownLevelIsRefused) {
