@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Replay.h"
 #include "tools/prover/Job.h"
+#include "tools/prover/LevelFacts.h"
 #include "tools/prover/Move.h"
 #include "tools/prover/ProverWorld.h"
 #include "tools/prover/Search.h"
@@ -159,6 +160,20 @@ TEST(ProverMoves, AWinchIsCircledEitherWayByOneOrThreeTurns) {
     }
     std::error_code ec;
     std::filesystem::remove_all(saveDir("winch"), ec);
+}
+
+// The table's mechanics name the operated gadgets a level holds, counted.
+TEST(ProverFacts, TheMechanicsNameTheGadgets) {
+    const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/GadgetMoves.json";
+    prover::ProverWorld w;
+    std::string error;
+    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("facts"), error)) << error;
+    const std::string facts = prover::describeMechanics(w);
+    for (const char* part : {"1 acorn", "1 fan", "1 drag platform", "1 valve"})
+        EXPECT_NE(facts.find(part), std::string::npos) << part << " in: " << facts;
+    EXPECT_EQ(facts.find("bolt"), std::string::npos) << facts;
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir("facts"), ec);
 }
 
 TEST(ProverMoves, AnUnknownLevelIsRefused) {
