@@ -133,6 +133,30 @@ TEST(ProverJob, ASequenceIsPlayedAndItsMomentsListed) {
     EXPECT_EQ(nothing.moments[0].moves, std::vector<std::string>{"rope piggy -> peg"});
 }
 
+TEST(ProverJob, ADelayedMoveIsPickedThatManyFramesAfterItsMoment) {
+    // Level 3: peg1 at the start, peg2 when it comes into reach (the third moment after).
+    struct Case {
+        int firstDelay, secondDelay;
+    } cases[] = {{0, 0}, {25, 0}, {0, 10}};
+    std::vector<uint64_t> plain;
+    for (const Case& c : cases) {
+        OpenLevel l(3);
+        ASSERT_TRUE(l.ok) << l.error;
+        const prover::JobResult r =
+            prover::runJob(l.world, {{0, 0, c.firstDelay}, {2, 0, c.secondDelay}}, {});
+        ASSERT_TRUE(r.valid) << r.fault;
+        ASSERT_EQ(r.moveFrames.size(), 2u);
+        EXPECT_EQ(r.labels[1], "rope piggy -> peg2");
+        if (plain.empty()) {
+            plain = r.moveFrames;
+            continue;
+        }
+        EXPECT_EQ(r.moveFrames[0], plain[0] + static_cast<uint64_t>(c.firstDelay));
+        if (c.firstDelay == 0)
+            EXPECT_EQ(r.moveFrames[1], plain[1] + static_cast<uint64_t>(c.secondDelay));
+    }
+}
+
 TEST(ProverJob, AMoveThatIsNotThereMakesTheSequenceImpossible) {
     OpenLevel l(1);
     ASSERT_TRUE(l.ok) << l.error;
