@@ -86,7 +86,8 @@ TEST(ProverMoves, ABubbleIsTappedOnceAndThenNoMore) {
 }
 
 // The gadgets' own moves: each is proposed (a fan's knob slid either way, the platform dragged
-// to each end, the valve circled) and each one played moves its gadget.
+// to each end, the valve circled, the jump platform tapped) and each one played moves its
+// gadget (the jump platform's tap goes to its base, and its platform moves).
 TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
     const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/GadgetMoves.json";
     std::vector<std::string> labels;
@@ -99,9 +100,9 @@ TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
     std::vector<int> gadgetMoves;
     for (size_t i = 0; i < labels.size(); ++i)
         if (labels[i].rfind("slide", 0) == 0 || labels[i].rfind("drag", 0) == 0 ||
-            labels[i].rfind("circle", 0) == 0)
+            labels[i].rfind("circle", 0) == 0 || labels[i].rfind("tap base", 0) == 0)
             gadgetMoves.push_back(static_cast<int>(i));
-    ASSERT_EQ(gadgetMoves.size(), 5u) << ::testing::PrintToString(labels);
+    ASSERT_EQ(gadgetMoves.size(), 6u) << ::testing::PrintToString(labels);
     for (int k : gadgetMoves) {
         prover::ProverWorld w;
         std::string error;

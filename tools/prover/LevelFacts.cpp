@@ -13,6 +13,8 @@
 #include "objects/ClassFire.h"
 #include "objects/ClassPiggy.h"
 #include "objects/ClassPuzyr.h"
+#include "objects/gadgets/ClassAutoMovePlatform.h"
+#include "objects/gadgets/ClassJumpPlatform.h"
 #include "ropes/ClassRopeObject.h"
 #include "tools/prover/ProverWorld.h"
 
@@ -46,6 +48,7 @@ std::string breakableKind(const ClassDestroyObjects& d) {
 std::string describeMechanics(ProverWorld& world) {
     // Read from the objects as loaded, before the first frame starts them.
     int acorns = 0, physical = 0, spikes = 0, bubbles = 0, fires = 0, massAreas = 0;
+    int jumps = 0, autoPlatforms = 0;
     std::map<std::string, int> anchors, breakables;
     for (const auto& object : world.world().objects()) {
         const engine::GameObject* o = object.get();
@@ -64,6 +67,8 @@ std::string describeMechanics(ProverWorld& world) {
         bubbles += o->getComponent<ClassPuzyr>() != nullptr;
         fires += o->getComponent<ClassFire>() != nullptr;
         massAreas += o->getComponent<ClassAreaMass>() != nullptr;
+        jumps += o->getComponent<ClassJumpPlatform>() != nullptr;
+        autoPlatforms += o->getComponent<ClassAutoMovePlatform>() != nullptr;
     }
     std::string s = counted(acorns, "acorn", "acorns");
     if (physical)
@@ -78,6 +83,10 @@ std::string describeMechanics(ProverWorld& world) {
         s += ", " + counted(fires, "fire", "fires");
     if (massAreas)
         s += ", " + counted(massAreas, "mass area", "mass areas");
+    if (jumps)
+        s += ", " + counted(jumps, "jump platform", "jump platforms");
+    if (autoPlatforms)
+        s += ", " + counted(autoPlatforms, "self-moving platform", "self-moving platforms");
     if (spikes)
         s += ", spikes";
     return s;
