@@ -15,7 +15,10 @@
 #include "objects/ClassPuzyr.h"
 #include "objects/gadgets/ClassAutoMovePlatform.h"
 #include "objects/gadgets/ClassJumpPlatform.h"
+#include "objects/hazards/ClassRevolute.h"
+#include "objects/hazards/DestroyOnTrigger.h"
 #include "ropes/ClassRopeObject.h"
+#include "ropes/ClassStaticRopeObject.h"
 #include "tools/prover/ProverWorld.h"
 
 namespace prover {
@@ -27,6 +30,9 @@ std::string counted(int n, const std::string& one, const std::string& many) {
 }
 
 const char* anchorKind(const ClassRopeObject& a) {
+    if (const auto* fixed = dynamic_cast<const ClassStaticRopeObject*>(&a);
+        fixed && fixed->ventilRope)
+        return "winch";
     const auto* body = a.gameObject().getComponent<engine::Rigidbody2D>();
     if (!body || body->bodyType() == engine::RigidbodyType2D::Static)
         return "peg";
@@ -47,8 +53,8 @@ std::string breakableKind(const ClassDestroyObjects& d) {
 
 std::string describeMechanics(ProverWorld& world) {
     // Read from the objects as loaded, before the first frame starts them.
-    int acorns = 0, physical = 0, spikes = 0, bubbles = 0, fires = 0, massAreas = 0;
-    int jumps = 0, autoPlatforms = 0;
+    int acorns = 0, physical = 0, spikes = 0, bubbles = 0, fires = 0, massAreas = 0, pins = 0,
+        killZones = 0, jumps = 0, autoPlatforms = 0;
     std::map<std::string, int> anchors, breakables;
     for (const auto& object : world.world().objects()) {
         const engine::GameObject* o = object.get();
@@ -69,6 +75,8 @@ std::string describeMechanics(ProverWorld& world) {
         massAreas += o->getComponent<ClassAreaMass>() != nullptr;
         jumps += o->getComponent<ClassJumpPlatform>() != nullptr;
         autoPlatforms += o->getComponent<ClassAutoMovePlatform>() != nullptr;
+        pins += o->getComponent<ClassRevolute>() != nullptr;
+        killZones += o->getComponent<DestroyOnTrigger>() != nullptr;
     }
     std::string s = counted(acorns, "acorn", "acorns");
     if (physical)
@@ -87,6 +95,10 @@ std::string describeMechanics(ProverWorld& world) {
         s += ", " + counted(jumps, "jump platform", "jump platforms");
     if (autoPlatforms)
         s += ", " + counted(autoPlatforms, "self-moving platform", "self-moving platforms");
+    if (pins)
+        s += ", " + counted(pins, "pin", "pins");
+    if (killZones)
+        s += ", " + counted(killZones, "kill zone", "kill zones");
     if (spikes)
         s += ", spikes";
     return s;
