@@ -201,8 +201,9 @@ TEST(ProverJob, ADelayedMoveIsPickedThatManyFramesAfterItsMoment) {
             continue;
         }
         EXPECT_EQ(r.moveFrames[0], plain[0] + static_cast<uint64_t>(c.firstDelay));
-        if (c.firstDelay == 0)
+        if (c.firstDelay == 0) {
             EXPECT_EQ(r.moveFrames[1], plain[1] + static_cast<uint64_t>(c.secondDelay));
+        }
     }
 }
 
