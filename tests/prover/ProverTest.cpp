@@ -88,7 +88,8 @@ TEST(ProverMoves, ABubbleIsTappedOnceAndThenNoMore) {
 }
 
 // The gadgets' own moves: each is proposed (a fan's knob slid either way, the platform dragged
-// to each end, the valve circled each way round) and each one played moves its gadget; the two
+// to each end, the valve circled each way round, the jump platform tapped) and each one played
+// moves its gadget (the jump platform's tap goes to its base, and its platform moves); the two
 // circles turn the valve's plank opposite ways.
 TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
     const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/GadgetMoves.json";
@@ -102,9 +103,9 @@ TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
     std::vector<int> gadgetMoves;
     for (size_t i = 0; i < labels.size(); ++i)
         if (labels[i].rfind("slide", 0) == 0 || labels[i].rfind("drag", 0) == 0 ||
-            labels[i].rfind("circle", 0) == 0)
+            labels[i].rfind("circle", 0) == 0 || labels[i].rfind("tap base", 0) == 0)
             gadgetMoves.push_back(static_cast<int>(i));
-    ASSERT_EQ(gadgetMoves.size(), 6u) << ::testing::PrintToString(labels);
+    ASSERT_EQ(gadgetMoves.size(), 7u) << ::testing::PrintToString(labels);
     float plankTurn[2] = {0, 0}; // after "circle wheel", after "circle wheel clockwise"
     for (int k : gadgetMoves) {
         prover::ProverWorld w;
@@ -194,6 +195,31 @@ TEST(ProverJob, ASequenceIsPlayedAndItsMomentsListed) {
     ASSERT_FALSE(nothing.moments.empty());
     EXPECT_EQ(nothing.moments[0].frame, 40u);
     EXPECT_EQ(nothing.moments[0].moves, std::vector<std::string>{"rope piggy -> peg"});
+}
+
+TEST(ProverJob, ADelayedMoveIsPickedThatManyFramesAfterItsMoment) {
+    // Level 3: peg1 at the start, peg2 when it comes into reach (the third moment after).
+    struct Case {
+        int firstDelay, secondDelay;
+    } cases[] = {{0, 0}, {25, 0}, {0, 10}};
+    std::vector<uint64_t> plain;
+    for (const Case& c : cases) {
+        OpenLevel l(3);
+        ASSERT_TRUE(l.ok) << l.error;
+        const prover::JobResult r =
+            prover::runJob(l.world, {{0, 0, c.firstDelay}, {2, 0, c.secondDelay}}, {});
+        ASSERT_TRUE(r.valid) << r.fault;
+        ASSERT_EQ(r.moveFrames.size(), 2u);
+        EXPECT_EQ(r.labels[1], "rope piggy -> peg2");
+        if (plain.empty()) {
+            plain = r.moveFrames;
+            continue;
+        }
+        EXPECT_EQ(r.moveFrames[0], plain[0] + static_cast<uint64_t>(c.firstDelay));
+        if (c.firstDelay == 0) {
+            EXPECT_EQ(r.moveFrames[1], plain[1] + static_cast<uint64_t>(c.secondDelay));
+        }
+    }
 }
 
 TEST(ProverJob, AMoveThatIsNotThereMakesTheSequenceImpossible) {
