@@ -87,6 +87,21 @@ TEST(ProverMoves, ABubbleIsTappedOnceAndThenNoMore) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// An ice block sliding down a slope (awake from the start) is not "still": the run waits for
+// it, here until it has pushed the acorn over the lip to the piggy with no move at all.
+TEST(ProverJob, ASlidingBlockKeepsTheRunGoing) {
+    prover::ProverWorld w;
+    std::string error;
+    const auto dir = saveDir("ice");
+    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR,
+                            std::string(TRUFFLO_TEST_DATA) + "/levels/IceSlide.json", dir, error))
+        << error;
+    const prover::JobResult r = prover::runJob(w, {}, {});
+    EXPECT_EQ(r.outcome, prover::Outcome::Won) << "stopped at frame " << r.frame;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 // The gadgets' own moves: each is proposed (a fan's knob slid either way, the platform dragged
 // to each end, the valve circled each way round, the jump platform tapped) and each one played
 // moves its gadget (the jump platform's tap goes to its base, and its platform moves); the two
