@@ -1,12 +1,13 @@
 #!/usr/bin/python3
-"""Checks that a level's replay still wins when any one of its moves comes earlier or later:
-each move (a press and what follows it until the next press) is shifted, with the moves after
-it, by -N and +N frames, and the game plays the shifted script headless expecting a win.
+"""Checks that a level's replay does not hang on its exact frames: each move of the replay (a
+press with its moves, up to the release) is shifted by -N and +N frames, the moves after it with
+it (so no two moves overlap), and the level is played headless; every shifted run must win. A
+move is not shifted before frame 40, the first frame a player can act, nor into the move before.
 
-    scripts/replay_shift.py 52 [--by 10] [--replay data/replays/Level_52.json]
+    scripts/replay_shift.py 36 [--shift 10] [--frames 1500]
 
-Run from the repository root after a build (TRUFFLO names another executable). Exit code 1
-when a shifted script does not win."""
+Run from the repository root after a build (TRUFFLO names another executable). Prints one line
+per run and exits 1 when one of them does not win."""
 
 import argparse
 import json
@@ -16,44 +17,60 @@ import sys
 import tempfile
 
 
-def moves(events):
-    # Index of the first event of each move: every press starts one.
-    return [i for i, e in enumerate(events) if e["type"] == "down"]
+FIRST_FRAME = 40
 
 
-def shifted(events, start, by):
-    out = [dict(e) for e in events]
-    for e in out[start:]:
-        e["frame"] += by
-    return out
+def moves_of(events):
+    """The events grouped by move: from a press to its release."""
+    groups, current = [], []
+    for e in events:
+        current.append(e)
+        if e["type"] == "up":
+            groups.append(current)
+            current = []
+    if current:
+        groups.append(current)
+    return groups
+
+
+def play(exe, level, events, frames):
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
+        json.dump({"version": 1, "events": events}, f)
+        path = f.name
+    try:
+        out = subprocess.run([exe, "--headless", "--level", str(level), "--replay", path,
+                              "--frames", str(frames)], capture_output=True, text=True).stdout
+    finally:
+        os.unlink(path)
+    last = [l for l in out.splitlines() if l.startswith(f"trufflo: level {level}:")]
+    return last[-1] if last else out.strip().splitlines()[-1:]
 
 
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("level", type=int)
-    p.add_argument("--by", type=int, default=10)
-    p.add_argument("--replay")
+    p.add_argument("--shift", type=int, default=10)
+    p.add_argument("--frames", type=int, default=1500)
     a = p.parse_args()
     exe = os.environ.get("TRUFFLO", "./build/trufflo")
-    path = a.replay or f"data/replays/Level_{a.level}.json"
-    script = json.load(open(path))
-    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    with open(f"data/replays/Level_{a.level}.json") as f:
+        events = json.load(f)["events"]
+    groups = moves_of(events)
     failed = 0
-    with tempfile.TemporaryDirectory() as tmp:
-        for k, start in enumerate(moves(script["events"])):
-            for by in (-a.by, a.by):
-                events = shifted(script["events"], start, by)
-                if events[start]["frame"] < 1:
-                    continue
-                f = os.path.join(tmp, f"m{k}{by}.json")
-                json.dump(dict(script, events=events), open(f, "w"))
-                r = subprocess.run([exe, "--headless", "--level", str(a.level), "--replay", f,
-                                    "--expect", "win", "--data-dir", os.path.join(tmp, "save")],
-                                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                ok = r.returncode == 0
-                failed += not ok
-                print(f"level {a.level} move {k + 1} at frame {script['events'][start]['frame']}"
-                      f" {by:+d}: {'wins' if ok else 'does not win'}")
+    for i in range(len(groups)):
+        for d in (-a.shift, a.shift):
+            start = groups[i][0]["frame"] + d
+            if start < FIRST_FRAME or (i > 0 and start <= groups[i - 1][-1]["frame"]):
+                print(f"move {i + 1} at frame {groups[i][0]['frame']} shifted {d:+d}: "
+                      "not tried (before the first frame or during the move before)")
+                continue
+            shifted = []
+            for k, g in enumerate(groups):
+                shifted += [dict(e, frame=e["frame"] + (d if k >= i else 0)) for e in g]
+            result = play(exe, a.level, shifted, a.frames)
+            won = ": won" in result
+            failed += not won
+            print(f"move {i + 1} at frame {groups[i][0]['frame']} shifted {d:+d}: {result}")
     sys.exit(1 if failed else 0)
 
 
