@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
@@ -86,7 +87,8 @@ TEST(ProverMoves, ABubbleIsTappedOnceAndThenNoMore) {
 }
 
 // The gadgets' own moves: each is proposed (a fan's knob slid either way, the platform dragged
-// to each end, the valve circled) and each one played moves its gadget.
+// to each end, the valve circled each way round) and each one played moves its gadget; the two
+// circles turn the valve's plank opposite ways.
 TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
     const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/GadgetMoves.json";
     std::vector<std::string> labels;
@@ -101,16 +103,62 @@ TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
         if (labels[i].rfind("slide", 0) == 0 || labels[i].rfind("drag", 0) == 0 ||
             labels[i].rfind("circle", 0) == 0)
             gadgetMoves.push_back(static_cast<int>(i));
-    ASSERT_EQ(gadgetMoves.size(), 5u) << ::testing::PrintToString(labels);
+    ASSERT_EQ(gadgetMoves.size(), 6u) << ::testing::PrintToString(labels);
+    float plankTurn[2] = {0, 0}; // after "circle wheel", after "circle wheel clockwise"
     for (int k : gadgetMoves) {
         prover::ProverWorld w;
         std::string error;
         ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("gadgets"), error)) << error;
+        const std::string& label = labels[static_cast<size_t>(k)];
         const prover::JobResult r = prover::runJob(w, {{0, k}}, {});
-        EXPECT_TRUE(r.valid) << labels[static_cast<size_t>(k)] << ": " << r.fault;
+        EXPECT_TRUE(r.valid) << label << ": " << r.fault;
+        if (label.rfind("circle", 0) == 0)
+            plankTurn[label.find("clockwise") == std::string::npos ? 0 : 1] =
+                w.world().find("valve/plank")->transform().rotation();
     }
+    EXPECT_GT(plankTurn[0], 5.0f) << "anticlockwise";
+    EXPECT_LT(plankTurn[1], -5.0f) << "clockwise";
     std::error_code ec;
     std::filesystem::remove_all(saveDir("gadgets"), ec);
+}
+
+// A winch, once a rope is tied to it, is circled one or three turns either way: anticlockwise
+// pays the rope out, clockwise winds it in, about a turn's worth each turn.
+TEST(ProverMoves, AWinchIsCircledEitherWayByOneOrThreeTurns) {
+    const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/WinchMoves.json";
+    std::vector<std::string> labels;
+    {
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("winch"), error)) << error;
+        labels = proposedAt(w, 40);
+    }
+    struct Case {
+        const char* label;
+        float turns;
+    };
+    const Case cases[] = {{"circle crank", 1},
+                          {"circle crank 1 turn clockwise", -1},
+                          {"circle crank 3 turns anticlockwise", 3},
+                          {"circle crank 3 turns clockwise", -3}};
+    for (const Case& c : cases) {
+        const auto at = std::find(labels.begin(), labels.end(), c.label);
+        ASSERT_NE(at, labels.end()) << c.label << " in " << ::testing::PrintToString(labels);
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("winch"), error)) << error;
+        const engine::GameObject* piggy = w.world().find("piggy");
+        ASSERT_NE(piggy, nullptr);
+        const float before = piggy->transform().position().y;
+        const int k = static_cast<int>(at - labels.begin());
+        const prover::JobResult r = prover::runJob(w, {{0, k}}, {});
+        EXPECT_TRUE(r.valid) << c.label << ": " << r.fault;
+        // 0.001 units a degree; the first frames of a press do not turn it.
+        const float lowered = before - piggy->transform().position().y;
+        EXPECT_NEAR(lowered, 0.36f * c.turns, 0.12f * std::fabs(c.turns)) << c.label;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir("winch"), ec);
 }
 
 TEST(ProverMoves, AnUnknownLevelIsRefused) {
