@@ -71,8 +71,13 @@ std::vector<GadgetMove> gadgetMoves() {
         } else if (dynamic_cast<ClassMoveButton*>(o)) {
             moves.push_back({GadgetMove::Kind::Tap, name, centreOf(o->gameObject()), {}, 0});
         } else if (dynamic_cast<ClassRotateVentil*>(o)) {
-            moves.push_back(
-                {GadgetMove::Kind::Circle, name, o->transform().position(), {}, kCircleRadius});
+            for (float turns : {1.0f, -1.0f})
+                moves.push_back({GadgetMove::Kind::Circle,
+                                 name,
+                                 o->transform().position(),
+                                 {},
+                                 kCircleRadius,
+                                 turns});
         } else if (auto* winch = dynamic_cast<ClassRotateRope*>(o)) {
             // A turn moves the rope 0.36 units; three are most of the way to either bound. A
             // way the winch is already at its bound in is left out: circling it does nothing.

@@ -2,7 +2,7 @@
 // The moves a player (or the level prover) can make on the gadgets now, in start order: slide a
 // fan's knob past its travel either way, drag a drag platform to either end of its rail, tap a
 // jump platform that is at rest or a bolt, circle a valve or a winch that takes presses (a valve
-// once anticlockwise; a winch one or three turns either way: out pays its rope out, in winds it).
+// once either way; a winch one or three turns either way: out pays its rope out, in winds it).
 
 #include <string>
 #include <vector>
