@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Replay.h"
+#include "ropes/ClassRotateRope.h"
 #include "tools/prover/Job.h"
 #include "tools/prover/LevelFacts.h"
 #include "tools/prover/Move.h"
@@ -173,6 +174,18 @@ TEST(ProverMoves, AWinchIsCircledEitherWayByOneOrThreeTurns) {
         // 0.001 units a degree; the first frames of a press do not turn it.
         const float lowered = before - piggy->transform().position().y;
         EXPECT_NEAR(lowered, 0.36f * c.turns, 0.12f * std::fabs(c.turns)) << c.label;
+    }
+    // A winch at its upper bound (a ready rope it may not pay out past) offers only winding in.
+    {
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("winch"), error)) << error;
+        w.world().find("winch/crank")->getComponent<ClassRotateRope>()->limitDistanceGo.x = 10;
+        const auto bounded = proposedAt(w, 40);
+        EXPECT_EQ(std::count(bounded.begin(), bounded.end(), "circle crank"), 0);
+        EXPECT_EQ(std::count(bounded.begin(), bounded.end(), "circle crank 3 turns anticlockwise"),
+                  0);
+        EXPECT_EQ(std::count(bounded.begin(), bounded.end(), "circle crank 3 turns clockwise"), 1);
     }
     std::error_code ec;
     std::filesystem::remove_all(saveDir("winch"), ec);
