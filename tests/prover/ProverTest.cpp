@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Replay.h"
 #include "tools/prover/Job.h"
+#include "tools/prover/LevelFacts.h"
 #include "tools/prover/Move.h"
 #include "tools/prover/ProverWorld.h"
 #include "tools/prover/Search.h"
@@ -82,6 +83,21 @@ TEST(ProverMoves, ABubbleIsTappedOnceAndThenNoMore) {
     for (const auto& m : r.moments)
         for (const auto& mv : m.moves)
             EXPECT_NE(mv.rfind("tap bubble", 0), 0u) << "frame " << m.frame << ": " << mv;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+// An ice block sliding down a slope (awake from the start) is not "still": the run waits for
+// it, here until it has pushed the acorn over the lip to the piggy with no move at all.
+TEST(ProverJob, ASlidingBlockKeepsTheRunGoing) {
+    prover::ProverWorld w;
+    std::string error;
+    const auto dir = saveDir("ice");
+    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR,
+                            std::string(TRUFFLO_TEST_DATA) + "/levels/IceSlide.json", dir, error))
+        << error;
+    const prover::JobResult r = prover::runJob(w, {}, {});
+    EXPECT_EQ(r.outcome, prover::Outcome::Won) << "stopped at frame " << r.frame;
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
@@ -160,6 +176,20 @@ TEST(ProverMoves, AWinchIsCircledEitherWayByOneOrThreeTurns) {
     }
     std::error_code ec;
     std::filesystem::remove_all(saveDir("winch"), ec);
+}
+
+// The table's mechanics name the operated gadgets a level holds, counted.
+TEST(ProverFacts, TheMechanicsNameTheGadgets) {
+    const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/GadgetMoves.json";
+    prover::ProverWorld w;
+    std::string error;
+    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("facts"), error)) << error;
+    const std::string facts = prover::describeMechanics(w);
+    for (const char* part : {"1 acorn", "1 fan", "1 drag platform", "1 valve"})
+        EXPECT_NE(facts.find(part), std::string::npos) << part << " in: " << facts;
+    EXPECT_EQ(facts.find("bolt"), std::string::npos) << facts;
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir("facts"), ec);
 }
 
 TEST(ProverMoves, AnUnknownLevelIsRefused) {
