@@ -26,8 +26,8 @@ const std::map<std::string, Shape>& verbs() {
         {"select", {1, 1, false}},        {"save", {0, 0, false}},
         {"play", {0, 0, false}},          {"stop", {0, 0, false}},
         {"wait", {1, 1, false}},          {"wait-proof", {0, 0, false}},
-        {"expect-proven", {0, 0, false}}, {"screenshot", {1, 1, false}},
-        {"quit", {0, 0, false}}};
+        {"expect-proven", {0, 0, false}}, {"save-replay", {0, 0, false}},
+        {"screenshot", {1, 1, false}},    {"quit", {0, 0, false}}};
     return v;
 }
 

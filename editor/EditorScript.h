@@ -6,8 +6,9 @@
 //   move NAME X Y                  rotate NAME DEGREES         scale NAME SX [SY]
 //   set NAME KEY JSON              unset NAME KEY              delete NAME
 //   point NAME add|move I X Y      point NAME delete I         undo
-// Window commands: select NAME, save, play, stop, wait FRAMES, wait-proof, expect-proven,
-// screenshot FILE, quit.
+// Window commands: select NAME, save, save-replay (the proof's win), play, stop, wait FRAMES,
+// wait-proof (until the proof of the level as it is now is in), expect-proven, screenshot FILE,
+// quit.
 
 #include <optional>
 #include <string>

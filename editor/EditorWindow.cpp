@@ -32,8 +32,27 @@ constexpr const char* kBlankScene = "EditorBlank";
 enum class Tool { Select, Place, DrawRock };
 enum class Drag { None, Move, Rotate, Corner };
 
+// The pointer as the window's motion events last placed it (ImGui's backend asks X for the
+// global pointer, whose cached value misses synthetic motion while a button is held).
+bool pointerSeen = false;
+ImVec2 pointer;
+
+// The keys pressed since the last frame, with the modifiers held: this ImGui keeps only whether a
+// key is down at each frame, which misses a press and release within one frame.
+struct KeyPress {
+    SDL_Scancode key;
+    uint16_t mod;
+};
+std::vector<KeyPress> keysPressed;
+
 int watchEvents(void*, SDL_Event* e) {
     ImGui_ImplSDL2_ProcessEvent(e);
+    if (e->type == SDL_KEYDOWN && !e->key.repeat)
+        keysPressed.push_back({e->key.keysym.scancode, e->key.keysym.mod});
+    if (e->type == SDL_MOUSEMOTION) {
+        pointerSeen = true;
+        pointer = {static_cast<float>(e->motion.x), static_cast<float>(e->motion.y)};
+    }
     return 0;
 }
 
@@ -57,9 +76,14 @@ std::vector<std::string> listPrefabs(const std::filesystem::path& resources) {
     return out;
 }
 
-// The ImGui of the Debian package keeps its SDL keys by scancode.
-bool pressed(SDL_Scancode key) {
-    return ImGui::IsKeyPressed(static_cast<int>(key), false);
+// Whether `key` was pressed since the last frame, with Ctrl held when `ctrl` (and Shift so or
+// not as `shift` says, when given).
+bool pressed(SDL_Scancode key, bool ctrl = false, int shift = -1) {
+    for (const KeyPress& k : keysPressed)
+        if (k.key == key && ((k.mod & KMOD_CTRL) != 0) == ctrl &&
+            (shift < 0 || ((k.mod & KMOD_SHIFT) != 0) == (shift == 1)))
+            return true;
+    return false;
 }
 
 float snap(float v) {
@@ -95,7 +119,8 @@ struct EditorWindow::State {
     std::string newKey, newValue;
     std::map<std::string, std::string> overrideText; // inspector edits not yet applied
     std::string nameText;
-    int nameFor = -1;
+    int nameFor = -1;   // the object the name field shows ...
+    std::string nameOf; // ... and its name then
     std::string lastText;
 
     std::vector<ScriptCommand> script;
@@ -200,9 +225,15 @@ struct EditorWindow::State {
             }
             if (selected < 0 || selected >= doc().count())
                 return;
-            if (drag == Drag::Move)
-                doc().setPosition(selected, {snap(at.x - grab.x), snap(at.y - grab.y)});
-            else if (drag == Drag::Rotate) {
+            if (!ImGui::IsMouseDragging(ImGuiMouseButton_Left, 2) &&
+                !ImGui::IsMouseDragging(ImGuiMouseButton_Right, 2))
+                return; // not moved yet: a click selects and changes nothing
+            if (drag == Drag::Move) {
+                const engine::Vec2 to{snap(at.x - grab.x), snap(at.y - grab.y)};
+                const engine::Vec2 was = doc().position(selected);
+                if (to.x != was.x || to.y != was.y) // a click alone leaves the entry as it was
+                    doc().setPosition(selected, to);
+            } else if (drag == Drag::Rotate) {
                 const engine::Vec2 p = doc().position(selected);
                 const float a = std::atan2(at.y - p.y, at.x - p.x) * 180.0f / kPi;
                 doc().setRotation(selected, std::round(startRotation + a - grabAngle));
@@ -309,12 +340,11 @@ struct EditorWindow::State {
         ImGuiIO& io = ImGui::GetIO();
         if (io.WantTextInput)
             return;
-        const bool ctrl = io.KeyCtrl;
-        if (ctrl && pressed(SDL_SCANCODE_Z))
-            io.KeyShift ? history.redo() : history.undo();
-        if (ctrl && pressed(SDL_SCANCODE_Y))
+        if (pressed(SDL_SCANCODE_Z, true, 0))
+            history.undo();
+        if (pressed(SDL_SCANCODE_Z, true, 1) || pressed(SDL_SCANCODE_Y, true))
             history.redo();
-        if (ctrl && pressed(SDL_SCANCODE_S))
+        if (pressed(SDL_SCANCODE_S, true))
             save();
         if (pressed(SDL_SCANCODE_F5))
             play();
@@ -369,6 +399,9 @@ struct EditorWindow::State {
                 at = m.toScreen(worldCorners(i).front());
             for (const auto& t : texts) {
                 const ImVec2 size = ImGui::CalcTextSize(t.c_str());
+                // Kept inside the view, clear of the panels.
+                at.x = std::min(at.x, ImGui::GetIO().DisplaySize.x - kRightPanel - size.x - 16);
+                at.x = std::max(at.x, kLeftPanel);
                 dl->AddRectFilled({at.x + 8, at.y + 8}, {at.x + 12 + size.x, at.y + 10 + size.y},
                                   IM_COL32(120, 0, 0, 220));
                 dl->AddText({at.x + 10, at.y + 9}, IM_COL32(255, 255, 255, 255), t.c_str());
@@ -462,8 +495,9 @@ struct EditorWindow::State {
             return;
         }
         const int i = selected;
-        if (nameFor != i) {
+        if (nameFor != i || nameOf != doc().name(i)) { // another object, or renamed by undo
             nameFor = i;
+            nameOf = doc().name(i);
             nameText = doc().name(i);
             overrideText.clear();
         }
@@ -474,7 +508,7 @@ struct EditorWindow::State {
                 history.edit().rename(i, nameText);
             else
                 say("the name '" + nameText + "' is taken or empty");
-            nameText = doc().name(i);
+            nameText = nameOf = doc().name(i);
         }
         ImGui::TextWrapped("prefab %s", doc().prefab(i).c_str());
         engine::Vec2 p = doc().position(i);
@@ -668,6 +702,9 @@ struct EditorWindow::State {
         } else if (c.verb == "save") {
             if (!save())
                 fail(at + status);
+        } else if (c.verb == "save-replay") {
+            if (!saveReplay())
+                fail(at + status);
         } else if (c.verb == "play") {
             play();
             if (!playing)
@@ -763,6 +800,8 @@ int EditorWindow::run() {
             SDL_RenderClear(r);
         }
         ImGui_ImplSDL2_NewFrame();
+        if (pointerSeen && (SDL_GetWindowFlags(s.window) & SDL_WINDOW_MOUSE_FOCUS))
+            ImGui::GetIO().MousePos = pointer;
         ImGui::NewFrame();
         if (s.playing) {
             s.playBar();
@@ -779,6 +818,7 @@ int EditorWindow::run() {
         }
         ImGui::Render();
         s.renderer->render(ImGui::GetDrawData());
+        keysPressed.clear();
         s.platform.present(s.world);
 
         const std::string text = s.history.doc().compactText();
