@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kSlidePast = 1.4f;    // of the knob's half travel
 constexpr float kCircleRadius = 1.0f; // far enough out for a steady angle
+constexpr float kWinchTurns[] = {1, -1, 3, -3};
 
 engine::Vec2 centreOf(const engine::GameObject& o) {
     if (auto* c = o.getComponent<engine::Collider2D>())
@@ -68,9 +69,23 @@ std::vector<GadgetMove> gadgetMoves() {
                 moves.push_back({GadgetMove::Kind::Tap, name, centreOf(o->gameObject()), {}, 0});
         } else if (dynamic_cast<ClassMoveButton*>(o)) {
             moves.push_back({GadgetMove::Kind::Tap, name, centreOf(o->gameObject()), {}, 0});
-        } else if (dynamic_cast<ClassRotateVentil*>(o) || dynamic_cast<ClassRotateRope*>(o)) {
-            moves.push_back(
-                {GadgetMove::Kind::Circle, name, o->transform().position(), {}, kCircleRadius});
+        } else if (dynamic_cast<ClassRotateVentil*>(o)) {
+            for (float turns : {1.0f, -1.0f})
+                moves.push_back({GadgetMove::Kind::Circle,
+                                 name,
+                                 o->transform().position(),
+                                 {},
+                                 kCircleRadius,
+                                 turns});
+        } else if (dynamic_cast<ClassRotateRope*>(o)) {
+            // A turn moves the rope 0.36 units; three are most of the way to either bound.
+            for (float turns : kWinchTurns)
+                moves.push_back({GadgetMove::Kind::Circle,
+                                 name,
+                                 o->transform().position(),
+                                 {},
+                                 kCircleRadius,
+                                 turns});
         }
     }
     return moves;

@@ -312,7 +312,7 @@ TEST_F(Gadgets, TheMovesListEveryGadgetThatTakesPressesAndTheyWork) {
     EXPECT_EQ(slides, 2);
     EXPECT_EQ(drags, 2);
     EXPECT_EQ(taps, 2) << "the jump platform at rest and the bolt";
-    EXPECT_EQ(circles, 1);
+    EXPECT_EQ(circles, 2) << "the valve, each way round";
     ASSERT_EQ(toRight.object, "platform");
     EXPECT_NEAR(toRight.to.x, -3 + 1.2f, 1e-3f) << "the rail's right end";
     down(toRight.at);

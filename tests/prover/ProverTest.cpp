@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Replay.h"
 #include "tools/prover/Job.h"
+#include "tools/prover/LevelFacts.h"
 #include "tools/prover/Move.h"
 #include "tools/prover/ProverWorld.h"
 #include "tools/prover/Search.h"
@@ -86,7 +88,9 @@ TEST(ProverMoves, ABubbleIsTappedOnceAndThenNoMore) {
 }
 
 // The gadgets' own moves: each is proposed (a fan's knob slid either way, the platform dragged
-// to each end, the valve circled) and each one played moves its gadget.
+// to each end, the valve circled each way round, the jump platform tapped) and each one played
+// moves its gadget (the jump platform's tap goes to its base, and its platform moves); the two
+// circles turn the valve's plank opposite ways.
 TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
     const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/GadgetMoves.json";
     std::vector<std::string> labels;
@@ -99,18 +103,78 @@ TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
     std::vector<int> gadgetMoves;
     for (size_t i = 0; i < labels.size(); ++i)
         if (labels[i].rfind("slide", 0) == 0 || labels[i].rfind("drag", 0) == 0 ||
-            labels[i].rfind("circle", 0) == 0)
+            labels[i].rfind("circle", 0) == 0 || labels[i].rfind("tap base", 0) == 0)
             gadgetMoves.push_back(static_cast<int>(i));
-    ASSERT_EQ(gadgetMoves.size(), 5u) << ::testing::PrintToString(labels);
+    ASSERT_EQ(gadgetMoves.size(), 7u) << ::testing::PrintToString(labels);
+    float plankTurn[2] = {0, 0}; // after "circle wheel", after "circle wheel clockwise"
     for (int k : gadgetMoves) {
         prover::ProverWorld w;
         std::string error;
         ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("gadgets"), error)) << error;
+        const std::string& label = labels[static_cast<size_t>(k)];
         const prover::JobResult r = prover::runJob(w, {{0, k}}, {});
-        EXPECT_TRUE(r.valid) << labels[static_cast<size_t>(k)] << ": " << r.fault;
+        EXPECT_TRUE(r.valid) << label << ": " << r.fault;
+        if (label.rfind("circle", 0) == 0)
+            plankTurn[label.find("clockwise") == std::string::npos ? 0 : 1] =
+                w.world().find("valve/plank")->transform().rotation();
     }
+    EXPECT_GT(plankTurn[0], 5.0f) << "anticlockwise";
+    EXPECT_LT(plankTurn[1], -5.0f) << "clockwise";
     std::error_code ec;
     std::filesystem::remove_all(saveDir("gadgets"), ec);
+}
+
+// A winch, once a rope is tied to it, is circled one or three turns either way: anticlockwise
+// pays the rope out, clockwise winds it in, about a turn's worth each turn.
+TEST(ProverMoves, AWinchIsCircledEitherWayByOneOrThreeTurns) {
+    const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/WinchMoves.json";
+    std::vector<std::string> labels;
+    {
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("winch"), error)) << error;
+        labels = proposedAt(w, 40);
+    }
+    struct Case {
+        const char* label;
+        float turns;
+    };
+    const Case cases[] = {{"circle crank", 1},
+                          {"circle crank 1 turn clockwise", -1},
+                          {"circle crank 3 turns anticlockwise", 3},
+                          {"circle crank 3 turns clockwise", -3}};
+    for (const Case& c : cases) {
+        const auto at = std::find(labels.begin(), labels.end(), c.label);
+        ASSERT_NE(at, labels.end()) << c.label << " in " << ::testing::PrintToString(labels);
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("winch"), error)) << error;
+        const engine::GameObject* piggy = w.world().find("piggy");
+        ASSERT_NE(piggy, nullptr);
+        const float before = piggy->transform().position().y;
+        const int k = static_cast<int>(at - labels.begin());
+        const prover::JobResult r = prover::runJob(w, {{0, k}}, {});
+        EXPECT_TRUE(r.valid) << c.label << ": " << r.fault;
+        // 0.001 units a degree; the first frames of a press do not turn it.
+        const float lowered = before - piggy->transform().position().y;
+        EXPECT_NEAR(lowered, 0.36f * c.turns, 0.12f * std::fabs(c.turns)) << c.label;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir("winch"), ec);
+}
+
+// The table's mechanics name the operated gadgets a level holds, counted.
+TEST(ProverFacts, TheMechanicsNameTheGadgets) {
+    const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/GadgetMoves.json";
+    prover::ProverWorld w;
+    std::string error;
+    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("facts"), error)) << error;
+    const std::string facts = prover::describeMechanics(w);
+    for (const char* part : {"1 acorn", "1 fan", "1 drag platform", "1 valve"})
+        EXPECT_NE(facts.find(part), std::string::npos) << part << " in: " << facts;
+    EXPECT_EQ(facts.find("bolt"), std::string::npos) << facts;
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir("facts"), ec);
 }
 
 TEST(ProverMoves, AnUnknownLevelIsRefused) {
@@ -131,6 +195,31 @@ TEST(ProverJob, ASequenceIsPlayedAndItsMomentsListed) {
     ASSERT_FALSE(nothing.moments.empty());
     EXPECT_EQ(nothing.moments[0].frame, 40u);
     EXPECT_EQ(nothing.moments[0].moves, std::vector<std::string>{"rope piggy -> peg"});
+}
+
+TEST(ProverJob, ADelayedMoveIsPickedThatManyFramesAfterItsMoment) {
+    // Level 3: peg1 at the start, peg2 when it comes into reach (the third moment after).
+    struct Case {
+        int firstDelay, secondDelay;
+    } cases[] = {{0, 0}, {25, 0}, {0, 10}};
+    std::vector<uint64_t> plain;
+    for (const Case& c : cases) {
+        OpenLevel l(3);
+        ASSERT_TRUE(l.ok) << l.error;
+        const prover::JobResult r =
+            prover::runJob(l.world, {{0, 0, c.firstDelay}, {2, 0, c.secondDelay}}, {});
+        ASSERT_TRUE(r.valid) << r.fault;
+        ASSERT_EQ(r.moveFrames.size(), 2u);
+        EXPECT_EQ(r.labels[1], "rope piggy -> peg2");
+        if (plain.empty()) {
+            plain = r.moveFrames;
+            continue;
+        }
+        EXPECT_EQ(r.moveFrames[0], plain[0] + static_cast<uint64_t>(c.firstDelay));
+        if (c.firstDelay == 0) {
+            EXPECT_EQ(r.moveFrames[1], plain[1] + static_cast<uint64_t>(c.secondDelay));
+        }
+    }
 }
 
 TEST(ProverJob, AMoveThatIsNotThereMakesTheSequenceImpossible) {

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "objects/BubbleMoves.h"
 #include "objects/gadgets/GadgetMoves.h"
+#include "ropes/ClassRotateRope.h"
 #include "tools/prover/ProverWorld.h"
 
 namespace prover {
@@ -23,11 +24,18 @@ constexpr int kKnobHoldFrames = 40; // then a fan knob is held two thirds of a s
 constexpr int kCircleFrames = 40;   // a full turn of a valve takes two thirds of a second
 constexpr float kMoved = 0.01f;     // a part moved farther than this (units or degrees)
 
-// Every part's local pose under a gadget, in tree order: what a move may change.
+// Every part's pose in the gadget's whole prefab instance (from its topmost object), in tree
+// order: what a move may change. The part that is pressed need not be the part that moves (a
+// jump platform's base is pressed, its platform, a sibling, jumps). A winch's crank ends a whole
+// turn where it began, so its turning so far counts too.
 std::vector<float> poseOf(const engine::GameObject* o) {
     std::vector<float> pose;
     if (!o)
         return pose;
+    if (const auto* winch = o->getComponent<ClassRotateRope>())
+        pose.push_back(winch->distanceGo);
+    while (o->parent())
+        o = o->parent();
     std::vector<const engine::Transform*> todo{&o->transform()};
     while (!todo.empty()) {
         const engine::Transform* t = todo.back();
@@ -79,6 +87,12 @@ public:
         label_ = move_.kind == GadgetMove::Kind::Tap || move_.kind == GadgetMove::Kind::Circle
                      ? std::string(kVerb[static_cast<int>(move_.kind)]) + " " + move_.object
                      : std::string(text);
+        if (move_.kind == GadgetMove::Kind::Circle && move_.turns != 1) {
+            std::snprintf(text, sizeof text, " %g turn%s %s", std::fabs(move_.turns),
+                          std::fabs(move_.turns) == 1 ? "" : "s",
+                          move_.turns > 0 ? "anticlockwise" : "clockwise");
+            label_ += text;
+        }
         // The gadget by its name, the nearest of that name to where the press goes (several
         // gadgets of a kind share their prefab's names).
         float best = 1e9f;
@@ -125,17 +139,19 @@ public:
             return true;
         }
         case GadgetMove::Kind::Circle: {
-            // Press on the gadget, go out to the circle, then once round it.
-            if (step > kCircleFrames + 2)
+            // Press on the gadget, go out to the circle, then round it (a turn a circle's time).
+            const int frames =
+                static_cast<int>(std::lround(std::fabs(move_.turns) * kCircleFrames));
+            if (step > frames + 2)
                 return false;
             if (step == 0) {
                 world.pointer(Type::Down, move_.at);
                 return true;
             }
-            const float a =
-                6.2831853f * static_cast<float>(std::min(step - 1, kCircleFrames)) / kCircleFrames;
+            const float a = (move_.turns < 0 ? -6.2831853f : 6.2831853f) *
+                            static_cast<float>(std::min(step - 1, frames)) / kCircleFrames;
             const engine::Vec2 p = move_.at + engine::Vec2{std::cos(a), std::sin(a)} * move_.radius;
-            world.pointer(step <= kCircleFrames + 1 ? Type::Move : Type::Up, p);
+            world.pointer(step <= frames + 1 ? Type::Move : Type::Up, p);
             return true;
         }
         }
