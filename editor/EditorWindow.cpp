@@ -644,7 +644,8 @@ struct EditorWindow::State {
         for (const auto& f : r->findings) {
             ImGui::PushStyleColor(ImGuiCol_Text,
                                   f.fault ? ImVec4{1, 0.45f, 0.45f, 1} : ImVec4{1, 0.85f, 0.4f, 1});
-            if (ImGui::Selectable(f.text.c_str(), false) && f.object >= 0)
+            ImGui::TextWrapped("%s", f.text.c_str());
+            if (ImGui::IsItemClicked() && f.object >= 0)
                 selected = f.object;
             ImGui::PopStyleColor();
         }
