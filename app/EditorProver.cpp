@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr double kNearCopy = 0.8; // as trufflo_levelcheck's default
+
 std::string movesText(const prover::JobResult& r) {
     std::string s;
     for (size_t i = 0; i < r.labels.size(); ++i)
@@ -131,8 +133,20 @@ editor::ProofResult proveLevelText(const std::filesystem::path& dataDir,
         for (const auto& w : o.report.warnings)
             note(false, o.path + ": " + w);
     }
-    for (const auto& f : levelcheck::checkLevel(file, dataDir).findings)
+    const levelcheck::LevelReport own = levelcheck::checkLevel(file, dataDir);
+    for (const auto& f : own.findings)
         note(f.fault, f.text.substr(f.text.find(": ") + 2)); // without the temporary file's name
+    // Not a near copy of another shipped level (the level it replaces is not compared).
+    for (const auto& e : std::filesystem::directory_iterator(dataDir / "scenes")) {
+        const std::string stem = e.path().stem().string();
+        if (stem.rfind("Level_", 0) != 0 || stem.find('-') != std::string::npos || stem == name)
+            continue;
+        const double k = levelcheck::likeness(own.footprint,
+                                              levelcheck::checkLevel(e.path(), dataDir).footprint);
+        if (k > kNearCopy)
+            note(true, name + " and " + stem + " are near copies (likeness " + std::to_string(k) +
+                           " > " + std::to_string(kNearCopy) + ")");
+    }
 
     std::string error;
     if (auto teaching = prover::readTeachingLevels(dataDir / "teaching_levels.txt", error))

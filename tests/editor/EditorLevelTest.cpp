@@ -28,7 +28,7 @@ TEST(EditorLevel, TheMadeLevelIsProvenAsTheEditorSavedIt) {
     fs::remove_all(work);
     std::string replay;
     const editor::ProofResult r = proveLevelText(
-        TRUFFLO_DATA_DIR, work, readFile(kFixtures / "Level_30.json"), 30, 3, 3, 1500, &replay);
+        TRUFFLO_DATA_DIR, work, readFile(kFixtures / "Level_30.json"), 30, 3, 3, 4000, &replay);
     fs::remove_all(work);
     EXPECT_TRUE(r.checked);
     for (const auto& f : r.findings)

@@ -57,6 +57,20 @@ TEST(EditorProver, ProvesAWinnableLevelAndNotAnUnwinnableOne) {
     EXPECT_TRUE(named) << "a fault on acornAway (/objects/5)";
 }
 
+TEST(EditorProver, ANearCopyOfAnotherLevelIsAFault) {
+    std::ifstream in(std::filesystem::path(TRUFFLO_DATA_DIR) / "scenes" / "Level_8.json");
+    std::ostringstream level8;
+    level8 << in.rdbuf();
+    EditorProver prover(TRUFFLO_DATA_DIR, 3, 1, 50);
+    const editor::ProofResult r = prove(prover, level8.str(), 30);
+    EXPECT_FALSE(r.checked);
+    bool named = false;
+    for (const auto& f : r.findings)
+        named = named || f.text.rfind("Level_30 and Level_8 are near copies", 0) == 0;
+    EXPECT_TRUE(named);
+    EXPECT_FALSE(r.proven());
+}
+
 TEST(EditorProver, ACancelEndsTheProofAndAnUnreadableLevelSaysSo) {
     EditorProver prover(TRUFFLO_DATA_DIR, 3, 3, 1500);
     ASSERT_TRUE(prover.start(fixture("tiny_nowin.json"), 30));
