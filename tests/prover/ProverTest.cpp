@@ -12,7 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Replay.h"
+#include "ropes/ClassRotateRope.h"
 #include "tools/prover/Job.h"
+#include "tools/prover/LevelFacts.h"
 #include "tools/prover/Move.h"
 #include "tools/prover/ProverWorld.h"
 #include "tools/prover/Search.h"
@@ -86,8 +88,24 @@ TEST(ProverMoves, ABubbleIsTappedOnceAndThenNoMore) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// An ice block sliding down a slope (awake from the start) is not "still": the run waits for
+// it, here until it has pushed the acorn over the lip to the piggy with no move at all.
+TEST(ProverJob, ASlidingBlockKeepsTheRunGoing) {
+    prover::ProverWorld w;
+    std::string error;
+    const auto dir = saveDir("ice");
+    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR,
+                            std::string(TRUFFLO_TEST_DATA) + "/levels/IceSlide.json", dir, error))
+        << error;
+    const prover::JobResult r = prover::runJob(w, {}, {});
+    EXPECT_EQ(r.outcome, prover::Outcome::Won) << "stopped at frame " << r.frame;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 // The gadgets' own moves: each is proposed (a fan's knob slid either way, the platform dragged
-// to each end, the valve circled each way round) and each one played moves its gadget; the two
+// to each end, the valve circled each way round, the jump platform tapped) and each one played
+// moves its gadget (the jump platform's tap goes to its base, and its platform moves); the two
 // circles turn the valve's plank opposite ways.
 TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
     const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/GadgetMoves.json";
@@ -101,9 +119,9 @@ TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
     std::vector<int> gadgetMoves;
     for (size_t i = 0; i < labels.size(); ++i)
         if (labels[i].rfind("slide", 0) == 0 || labels[i].rfind("drag", 0) == 0 ||
-            labels[i].rfind("circle", 0) == 0)
+            labels[i].rfind("circle", 0) == 0 || labels[i].rfind("tap base", 0) == 0)
             gadgetMoves.push_back(static_cast<int>(i));
-    ASSERT_EQ(gadgetMoves.size(), 6u) << ::testing::PrintToString(labels);
+    ASSERT_EQ(gadgetMoves.size(), 7u) << ::testing::PrintToString(labels);
     float plankTurn[2] = {0, 0}; // after "circle wheel", after "circle wheel clockwise"
     for (int k : gadgetMoves) {
         prover::ProverWorld w;
@@ -157,8 +175,34 @@ TEST(ProverMoves, AWinchIsCircledEitherWayByOneOrThreeTurns) {
         const float lowered = before - piggy->transform().position().y;
         EXPECT_NEAR(lowered, 0.36f * c.turns, 0.12f * std::fabs(c.turns)) << c.label;
     }
+    // A winch at its upper bound (a ready rope it may not pay out past) offers only winding in.
+    {
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("winch"), error)) << error;
+        w.world().find("winch/crank")->getComponent<ClassRotateRope>()->limitDistanceGo.x = 10;
+        const auto bounded = proposedAt(w, 40);
+        EXPECT_EQ(std::count(bounded.begin(), bounded.end(), "circle crank"), 0);
+        EXPECT_EQ(std::count(bounded.begin(), bounded.end(), "circle crank 3 turns anticlockwise"),
+                  0);
+        EXPECT_EQ(std::count(bounded.begin(), bounded.end(), "circle crank 3 turns clockwise"), 1);
+    }
     std::error_code ec;
     std::filesystem::remove_all(saveDir("winch"), ec);
+}
+
+// The table's mechanics name the operated gadgets a level holds, counted.
+TEST(ProverFacts, TheMechanicsNameTheGadgets) {
+    const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/GadgetMoves.json";
+    prover::ProverWorld w;
+    std::string error;
+    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("facts"), error)) << error;
+    const std::string facts = prover::describeMechanics(w);
+    for (const char* part : {"1 acorn", "1 fan", "1 drag platform", "1 valve"})
+        EXPECT_NE(facts.find(part), std::string::npos) << part << " in: " << facts;
+    EXPECT_EQ(facts.find("bolt"), std::string::npos) << facts;
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir("facts"), ec);
 }
 
 TEST(ProverMoves, AnUnknownLevelIsRefused) {
@@ -179,6 +223,31 @@ TEST(ProverJob, ASequenceIsPlayedAndItsMomentsListed) {
     ASSERT_FALSE(nothing.moments.empty());
     EXPECT_EQ(nothing.moments[0].frame, 40u);
     EXPECT_EQ(nothing.moments[0].moves, std::vector<std::string>{"rope piggy -> peg"});
+}
+
+TEST(ProverJob, ADelayedMoveIsPickedThatManyFramesAfterItsMoment) {
+    // Level 3: peg1 at the start, peg2 when it comes into reach (the third moment after).
+    struct Case {
+        int firstDelay, secondDelay;
+    } cases[] = {{0, 0}, {25, 0}, {0, 10}};
+    std::vector<uint64_t> plain;
+    for (const Case& c : cases) {
+        OpenLevel l(3);
+        ASSERT_TRUE(l.ok) << l.error;
+        const prover::JobResult r =
+            prover::runJob(l.world, {{0, 0, c.firstDelay}, {2, 0, c.secondDelay}}, {});
+        ASSERT_TRUE(r.valid) << r.fault;
+        ASSERT_EQ(r.moveFrames.size(), 2u);
+        EXPECT_EQ(r.labels[1], "rope piggy -> peg2");
+        if (plain.empty()) {
+            plain = r.moveFrames;
+            continue;
+        }
+        EXPECT_EQ(r.moveFrames[0], plain[0] + static_cast<uint64_t>(c.firstDelay));
+        if (c.firstDelay == 0) {
+            EXPECT_EQ(r.moveFrames[1], plain[1] + static_cast<uint64_t>(c.secondDelay));
+        }
+    }
 }
 
 TEST(ProverJob, AMoveThatIsNotThereMakesTheSequenceImpossible) {
