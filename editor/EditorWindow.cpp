@@ -122,6 +122,9 @@ struct EditorWindow::State {
     int nameFor = -1;   // the object the name field shows ...
     std::string nameOf; // ... and its name then
     std::string lastText;
+    std::string savedText; // the level as last read or saved; empty for a new level
+    std::string shownTitle;
+    bool warnedUnsaved = false;
 
     std::vector<ScriptCommand> script;
     size_t scriptAt = 0;
@@ -152,7 +155,19 @@ struct EditorWindow::State {
             return false;
         }
         say("saved " + options.file.string());
+        savedText = history.doc().compactText();
         return true;
+    }
+
+    // The window's title: the level, its file, and a star while there are unsaved edits.
+    void title(const std::string& text) {
+        const std::string t = "Trufflo editor: level " + std::to_string(options.level) + " (" +
+                              options.file.filename().string() + ")" +
+                              (text == savedText ? "" : " *");
+        if (t != shownTitle && window) {
+            SDL_SetWindowTitle(window, t.c_str());
+            shownTitle = t;
+        }
     }
 
     bool saveReplay() {
@@ -759,6 +774,7 @@ bool EditorWindow::open(std::string& error) {
         if (!d)
             return false;
         s.history = EditHistory(std::move(*d));
+        s.savedText = s.history.doc().compactText();
         s.say("opened " + s.options.file.string());
     } else {
         s.history = EditHistory(LevelDocument::blank(s.options.basePrefab));
@@ -787,8 +803,13 @@ int EditorWindow::run() {
     while (!s.quit) {
         const double now = s.platform.now();
         s.world.input().beginFrame();
-        if (!s.platform.pumpEvents(s.world))
-            break;
+        if (!s.platform.pumpEvents(s.world)) {
+            // Closing with unsaved edits asks once: a second close discards them.
+            if (s.history.doc().compactText() == s.savedText || s.warnedUnsaved)
+                break;
+            s.warnedUnsaved = true;
+            s.say("unsaved edits: Save (Ctrl+S), or close again to discard them");
+        }
         if (s.playing) {
             const float dt = static_cast<float>(std::clamp(now - s.lastFrame, 0.0, 0.1));
             s.world.frame(dt);
@@ -823,8 +844,10 @@ int EditorWindow::run() {
         s.platform.present(s.world);
 
         const std::string text = s.history.doc().compactText();
+        s.title(text);
         if (text != s.lastText) {
             s.lastText = text;
+            s.warnedUnsaved = false;
             s.job.changed(text, now);
         }
         s.job.update(now);
