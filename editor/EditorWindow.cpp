@@ -26,6 +26,7 @@ namespace {
 
 constexpr float kLeftPanel = 270, kRightPanel = 340;
 constexpr float kHandlePixels = 9;
+constexpr double kFrameSeconds = 1.0 / 60;
 constexpr float kPi = 3.14159265f;
 constexpr const char* kBlankScene = "EditorBlank";
 
@@ -852,6 +853,10 @@ int EditorWindow::run() {
         }
         s.job.update(now);
         s.runScript();
+        // At most 60 frames a second, also where the renderer does not wait for the screen.
+        const double spent = s.platform.now() - now;
+        if (spent < kFrameSeconds)
+            SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
     }
     s.stop();
     return s.exitCode;
