@@ -26,7 +26,7 @@ bool everythingStill(ProverWorld& world, long& fireLeft, int& blocks) {
     const bool burning = s.fireLeft != fireLeft || s.blocks != blocks;
     fireLeft = s.fireLeft;
     blocks = s.blocks;
-    if (burning)
+    if (burning || s.blockSpeed > kStillSpeed)
         return false;
     for (const auto& b : s.bodies)
         if (b.velocity.magnitude() > kStillSpeed)

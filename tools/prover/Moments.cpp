@@ -140,6 +140,8 @@ Snapshot Snapshot::take(ProverWorld&) {
             d && d->gameObject().activeInHierarchy()) {
             ++s.blocks;
             s.fireLeft += d->timeInFire2;
+            if (const auto* body = d->gameObject().getComponent<engine::Rigidbody2D>())
+                s.blockSpeed = std::max(s.blockSpeed, body->velocity().magnitude());
         }
     return s;
 }
