@@ -489,10 +489,11 @@ struct EditorWindow::State {
         ImGui::End();
     }
 
-    // Begins an action when a widget starts being changed, ends it when it lets go.
-    void trackItem() {
+    // Begins an action when a widget starts being changed (from the document as the frame began),
+    // ends it when it lets go.
+    void trackItem(const LevelDocument& before) {
         if (ImGui::IsItemActivated())
-            history.edit();
+            history.edit(before);
         if (ImGui::IsItemDeactivated())
             history.dropIfUnchanged();
     }
@@ -527,20 +528,21 @@ struct EditorWindow::State {
             nameText = nameOf = doc().name(i);
         }
         ImGui::TextWrapped("prefab %s", doc().prefab(i).c_str());
+        const LevelDocument before = history.doc();
         engine::Vec2 p = doc().position(i);
         float v2[2] = {p.x, p.y};
         if (ImGui::DragFloat2("position", v2, 0.01f, -20, 20, "%.3f"))
             doc().setPosition(i, {v2[0], v2[1]});
-        trackItem();
+        trackItem(before);
         float r = doc().rotation(i);
         if (ImGui::DragFloat("rotation", &r, 0.5f, -360, 360, "%.1f"))
             doc().setRotation(i, r);
-        trackItem();
+        trackItem(before);
         engine::Vec2 s = doc().scale(i);
         float s2[2] = {s.x, s.y};
         if (ImGui::DragFloat2("scale", s2, 0.01f, -10, 10, "%.3f"))
             doc().setScale(i, {s2[0], s2[1]});
-        trackItem();
+        trackItem(before);
         ImGui::Separator();
         ImGui::Text("Prefab overrides (set)");
         const Json over = doc().overrides(i);
