@@ -26,6 +26,8 @@ for _ in $(seq 60); do # the window, once it is up
     sleep 0.5
 done
 [ -n "$win" ] || { echo "editor mouse session: no editor window"; exit 1; }
+sleep 1 # SDL may have made the window again for its renderer: the one there now
+win=$(xdotool search --name "Trufflo editor" 2>/dev/null | tail -1)
 xdotool windowfocus "$win"
 pause() { sleep "${1:-0.4}"; }
 at() { xdotool mousemove --window "$win" "$1" "$2"; pause 0.2; }
