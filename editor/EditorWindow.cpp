@@ -118,7 +118,9 @@ struct EditorWindow::State {
     double lastFrame = 0;
     std::string status;
     std::string newKey, newValue;
-    std::map<std::string, std::string> overrideText; // inspector edits not yet applied
+    // The override fields' texts (edits not yet applied) and the values they were made from: a
+    // value changed under a field (by undo) replaces its text.
+    std::map<std::string, std::pair<std::string, std::string>> overrideText;
     std::string nameText;
     int nameFor = -1;   // the object the name field shows ...
     std::string nameOf; // ... and its name then
@@ -550,8 +552,9 @@ struct EditorWindow::State {
             const std::string key = it.key();
             if (key == kOutlineKey)
                 continue; // edited as points below
-            if (!overrideText.count(key))
-                overrideText[key] = it->dump();
+            const std::string shown = it->dump();
+            if (!overrideText.count(key) || overrideText[key].second != shown)
+                overrideText[key] = {shown, shown};
             ImGui::PushID(key.c_str());
             if (ImGui::SmallButton("x")) {
                 history.edit().removeOverride(i, key);
@@ -561,9 +564,9 @@ struct EditorWindow::State {
             }
             ImGui::SameLine();
             ImGui::SetNextItemWidth(130);
-            if (ImGui::InputText(key.c_str(), &overrideText[key],
+            if (ImGui::InputText(key.c_str(), &overrideText[key].first,
                                  ImGuiInputTextFlags_EnterReturnsTrue)) {
-                const Json value = Json::parse(overrideText[key], nullptr, false);
+                const Json value = Json::parse(overrideText[key].first, nullptr, false);
                 if (value.is_discarded())
                     say(key + ": not a JSON value");
                 else
