@@ -104,6 +104,24 @@ TEST(ProverJob, ASlidingBlockKeepsTheRunGoing) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// An ice block that slid down and stopped is a moment: the acorn it was to push may be free now.
+TEST(ProverJob, ABlockComingToRestIsAMoment) {
+    prover::ProverWorld w;
+    std::string error;
+    const auto dir = saveDir("icerest");
+    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR,
+                            std::string(TRUFFLO_TEST_DATA) + "/levels/IceRest.json", dir, error))
+        << error;
+    const prover::JobResult r = prover::runJob(w, {}, {});
+    const auto rest = std::find_if(r.moments.begin(), r.moments.end(),
+                                   [](const auto& m) { return m.why == "a block comes to rest"; });
+    ASSERT_NE(rest, r.moments.end()) << "stopped at frame " << r.frame;
+    EXPECT_GT(rest->frame, 60u); // after it slid, not at the start
+    EXPECT_FALSE(rest->moves.empty());
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 // The gadgets' own moves: each is proposed (a fan's knob slid either way, the platform dragged
 // to each end, the valve circled each way round, the jump platform tapped) and each one played
 // moves its gadget (the jump platform's tap goes to its base, and its platform moves); the two
@@ -229,6 +247,45 @@ TEST(ProverMoves, APressIsTakenOnlyByAGadgetThatTakesPresses) {
         EXPECT_EQ(prover::pressTakenByGadget(c.at), c.taken) << c.what;
     std::error_code ec;
     std::filesystem::remove_all(saveDir("press"), ec);
+}
+
+// A self-moving platform makes moments of its own: it comes in under the piggy on its shelf (once
+// each way across) and turns back at each end, and a run with nothing else moving goes on
+// while it runs rather than stopping as still.
+TEST(ProverMoments, ASelfMovingPlatformComesUnderThePiggyAndTurns) {
+    prover::ProverWorld w;
+    std::string error;
+    const auto dir = saveDir("platform");
+    ASSERT_TRUE(w.openScene(
+        TRUFFLO_DATA_DIR, std::string(TRUFFLO_TEST_DATA) + "/levels/AutoPlatform.json", dir, error))
+        << error;
+    prover::JobOptions o;
+    o.maxMoments = 20;
+    const prover::JobResult r = prover::runJob(w, {}, o);
+    ASSERT_TRUE(r.valid) << r.fault;
+    std::vector<uint64_t> under, turns;
+    for (const auto& m : r.moments) {
+        if (m.why == "a platform comes under")
+            under.push_back(m.frame);
+        if (m.why == "a platform turns")
+            turns.push_back(m.frame);
+        EXPECT_EQ(m.moves, std::vector<std::string>{"rope piggy -> peg"}) << m.why;
+    }
+    // Back and forth at a steady speed: the turns come evenly, one comes-under between two.
+    ASSERT_GE(under.size(), 3u) << "moments: " << r.moments.size();
+    ASSERT_GE(turns.size(), 3u);
+    const double crossing = static_cast<double>(turns[1] - turns[0]);
+    EXPECT_GT(crossing, 30);
+    for (size_t i = 2; i < turns.size(); ++i)
+        EXPECT_NEAR(static_cast<double>(turns[i] - turns[i - 1]), crossing, 3) << i;
+    for (size_t i = 1; i < turns.size(); ++i)
+        EXPECT_EQ(std::count_if(under.begin(), under.end(),
+                                [&](uint64_t f) { return f > turns[i - 1] && f < turns[i]; }),
+                  1)
+            << "between turns " << i - 1 << " and " << i;
+    EXPECT_GT(r.frame, 600u) << "the run stopped while the platform ran";
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 TEST(ProverMoves, AnUnknownLevelIsRefused) {

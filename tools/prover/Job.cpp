@@ -31,6 +31,9 @@ bool everythingStill(ProverWorld& world, long& fireLeft, int& blocks) {
     for (const auto& b : s.bodies)
         if (b.velocity.magnitude() > kStillSpeed)
             return false;
+    for (const auto& p : s.platforms) // a running platform brings new moments
+        if (p.velocity.magnitude() > kStillSpeed)
+            return false;
     for (ClassAcorn* a : ClassAcorn::ArrAcorns.items())
         if (a->isFlying)
             return false;
