@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Replay.h"
+#include "ropes/ClassRotateRope.h"
 #include "tools/prover/Job.h"
 #include "tools/prover/LevelFacts.h"
 #include "tools/prover/Move.h"
@@ -102,6 +103,24 @@ TEST(ProverJob, ASlidingBlockKeepsTheRunGoing) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// An ice block that slid down and stopped is a moment: the acorn it was to push may be free now.
+TEST(ProverJob, ABlockComingToRestIsAMoment) {
+    prover::ProverWorld w;
+    std::string error;
+    const auto dir = saveDir("icerest");
+    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR,
+                            std::string(TRUFFLO_TEST_DATA) + "/levels/IceRest.json", dir, error))
+        << error;
+    const prover::JobResult r = prover::runJob(w, {}, {});
+    const auto rest = std::find_if(r.moments.begin(), r.moments.end(),
+                                   [](const auto& m) { return m.why == "a block comes to rest"; });
+    ASSERT_NE(rest, r.moments.end()) << "stopped at frame " << r.frame;
+    EXPECT_GT(rest->frame, 60u); // after it slid, not at the start
+    EXPECT_FALSE(rest->moves.empty());
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 // The gadgets' own moves: each is proposed (a fan's knob slid either way, the platform dragged
 // to each end, the valve circled each way round, the jump platform tapped) and each one played
 // moves its gadget (the jump platform's tap goes to its base, and its platform moves); the two
@@ -173,6 +192,18 @@ TEST(ProverMoves, AWinchIsCircledEitherWayByOneOrThreeTurns) {
         // 0.001 units a degree; the first frames of a press do not turn it.
         const float lowered = before - piggy->transform().position().y;
         EXPECT_NEAR(lowered, 0.36f * c.turns, 0.12f * std::fabs(c.turns)) << c.label;
+    }
+    // A winch at its upper bound (a ready rope it may not pay out past) offers only winding in.
+    {
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("winch"), error)) << error;
+        w.world().find("winch/crank")->getComponent<ClassRotateRope>()->limitDistanceGo.x = 10;
+        const auto bounded = proposedAt(w, 40);
+        EXPECT_EQ(std::count(bounded.begin(), bounded.end(), "circle crank"), 0);
+        EXPECT_EQ(std::count(bounded.begin(), bounded.end(), "circle crank 3 turns anticlockwise"),
+                  0);
+        EXPECT_EQ(std::count(bounded.begin(), bounded.end(), "circle crank 3 turns clockwise"), 1);
     }
     std::error_code ec;
     std::filesystem::remove_all(saveDir("winch"), ec);

@@ -79,6 +79,16 @@ public:
     }
 };
 
+// The breakables that were sliding or falling have all stopped (an ice block has found its place).
+class BlockComesToRest : public MomentRule {
+public:
+    const char* name() const override { return "a block comes to rest"; }
+    bool fires(const Snapshot& before, const Snapshot& now) const override {
+        return now.blockSpeed < kRestSpeed && before.blockSpeed >= kRestSpeed &&
+               now.blockPeak > kMovingSpeed;
+    }
+};
+
 // A breakable is gone (shattered, burnt down, blown up): what it held or hid is free.
 class BlockBreaks : public MomentRule {
 public:
@@ -157,6 +167,7 @@ MomentWatcher::MomentWatcher() {
     rules_.push_back(std::make_unique<BlockBreaks>());
     rules_.push_back(std::make_unique<PlatformComesUnder>());
     rules_.push_back(std::make_unique<PlatformTurns>());
+    rules_.push_back(std::make_unique<BlockComesToRest>());
 }
 
 void MomentWatcher::restart(ProverWorld& world) {
@@ -175,11 +186,14 @@ const char* MomentWatcher::observe(ProverWorld& world) {
         now.peakSpeed = last_.peakSpeed;
         for (const auto& b : now.bodies)
             now.peakSpeed = std::max(now.peakSpeed, b.velocity.magnitude());
+        now.blockPeak = std::max(last_.blockPeak, now.blockSpeed);
         for (auto& r : rules_)
             if (!fired && sinceLast_ >= kMinGap && r->fires(last_, now))
                 fired = r->name();
-        if (fired)
+        if (fired) {
             now.peakSpeed = 0;
+            now.blockPeak = 0;
+        }
     }
     ++sinceLast_;
     if (fired)

@@ -42,6 +42,7 @@ struct Snapshot {
     long fireLeft = 0;                 // their fire endurance summed: it falls while one burns
     float peakSpeed = 0;               // the fastest any body went since the last moment
     float blockSpeed = 0;              // the fastest breakable now (an ice block slides far)
+    float blockPeak = 0;               // the fastest any breakable went since the last moment
     static Snapshot take(ProverWorld& world);
 };
 
