@@ -11,6 +11,7 @@
 #include "ropes/ClassDyrka.h"
 #include "ropes/ClassRopeObject.h"
 #include "tools/prover/BubbleMoments.h"
+#include "tools/prover/PlatformMoments.h"
 #include "tools/prover/ProverWorld.h"
 
 namespace prover {
@@ -145,6 +146,7 @@ Snapshot Snapshot::take(ProverWorld&) {
                                 false});
     }
     s.bubbles = bubbleTapMoves();
+    s.platforms = runningPlatforms();
     for (ClassDynamicObjects* o : ClassDynamicObjects::ArrDynamicObjClass.items())
         if (auto* d = dynamic_cast<ClassDestroyObjects*>(o);
             d && d->gameObject().activeInHierarchy()) {
@@ -163,6 +165,8 @@ MomentWatcher::MomentWatcher() {
     rules_.push_back(std::make_unique<EntersReach>());
     rules_.push_back(std::make_unique<PassesBubble>());
     rules_.push_back(std::make_unique<BlockBreaks>());
+    rules_.push_back(std::make_unique<PlatformComesUnder>());
+    rules_.push_back(std::make_unique<PlatformTurns>());
     rules_.push_back(std::make_unique<BlockComesToRest>());
 }
 
