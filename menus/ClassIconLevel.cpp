@@ -13,6 +13,7 @@
 #include "engine/ui/UIText.h"
 #include "menus/AutoFade.h"
 #include "menus/ClassSelectorScroll.h"
+#include "ropes/ClassFingerSelect.h"
 #include "services/ClassLinks.h"
 
 LiveList<ClassIconLevel> ClassIconLevel::ArrIcons;
@@ -227,10 +228,15 @@ void ClassIconLevel::clickSelect() {
     if (scroll)
         scroll->clickOnIconLevel();
     ClassLinks::Analytic_CkickStartLevel_SELECTOR(numLevel);
+    if (ClassFingerSelect* finger = ClassFingerSelect::FingerSelect.get())
+        finger->iconStart();
     AutoFade::LoadLevelByInd(numLevel, 0.5f, 0.5f, engine::Color::black());
 }
 
 void ClassIconLevel::onUIPointerDown() {
+    // The selector's first-visit finger steps aside while an icon is held.
+    if (ClassFingerSelect* finger = ClassFingerSelect::FingerSelect.get())
+        finger->iconSelected();
     const engine::Color grey{0.8f, 0.8f, 0.8f, 1};
     tint(imageOpen, grey);
     tint(imagePassed, grey);
@@ -238,6 +244,8 @@ void ClassIconLevel::onUIPointerDown() {
 
 void ClassIconLevel::onUIPointerUp() {
     clickSelect();
+    if (ClassFingerSelect* finger = ClassFingerSelect::FingerSelect.get())
+        finger->iconUnselected(); // released without starting a level: back again
     tint(imageOpen, engine::Color::white());
     tint(imagePassed, engine::Color::white());
 }

@@ -8,8 +8,10 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "menus/AutoFade.h"
+#include "menus/ClassIconLevel.h"
 #include "menus/ClassSelectorScroll.h"
 #include "menus/OpenShopWardrobe.h"
+#include "ropes/ClassFingerSelect.h"
 #include "services/ClassAdMobeInterlevelAds.h"
 #include "services/ClassAdMobeMenu.h"
 #include "services/ClassLinks.h"
@@ -25,6 +27,10 @@ void ClassSelectorCanvasMenu::start() {
         camera->orthographicSize = ClassMath::GetSizeForCamera() * kCameraWiden;
     if (ClassAdMobeMenu::Instance().isFirstLoadWas)
         showMainMenuAdsInSelector();
+    // The finger on the first icon is for a first visit: gone once level 1 is passed.
+    if (ClassIconLevel::GetIsLevelPassed(1))
+        if (ClassFingerSelect* finger = world().findObjectOfType<ClassFingerSelect>())
+            world().destroy(&finger->gameObject());
 }
 
 void ClassSelectorCanvasMenu::onDestroy() {

@@ -16,6 +16,7 @@
 #include "menus/AutoFade.h"
 #include "menus/ClassIconLevel.h"
 #include "menus/ClassSelectorScroll.h"
+#include "ropes/ClassFingerSelect.h"
 
 namespace {
 
@@ -195,6 +196,35 @@ TEST_F(SelectorTest, OpenAllFlagOpensEveryIconButTheLastAsPassed) {
         ASSERT_EQ(Prefs::getInt(key(ClassIconLevel::NoSkipLevel, n)), 1) << n;
     }
     EXPECT_FALSE(icon(79).isOpenTemp);
+}
+
+} // namespace
+
+namespace {
+
+// The first-visit finger on icon 1: steps aside while an icon is held, comes back when the
+// press starts nothing, goes for good when a level starts, and is not there once level 1 is
+// passed.
+TEST_F(SelectorTest, FirstVisitFingerFollowsThePressesAndGoesOnceLevelOneIsPassed) {
+    openSelector();
+    engine::Ref<ClassFingerSelect> finger = ClassFingerSelect::FingerSelect.get();
+    ASSERT_TRUE(finger) << "a first visit shows the finger";
+    EXPECT_TRUE(finger->gameObject().activeSelf());
+
+    icon(2).onUIPointerDown(); // a locked icon: held, then released, starts nothing
+    EXPECT_FALSE(finger->gameObject().activeSelf());
+    icon(2).onUIPointerUp();
+    EXPECT_TRUE(finger->gameObject().activeSelf());
+
+    icon(1).onUIPointerDown();
+    icon(1).onUIPointerUp();
+    frames(1);
+    EXPECT_FALSE(finger) << "starting level 1 removes it";
+
+    wonUpTo(1);
+    openSelector();
+    frames(1);
+    EXPECT_FALSE(ClassFingerSelect::FingerSelect) << "not after level 1 is passed";
 }
 
 } // namespace
