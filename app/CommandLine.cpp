@@ -33,6 +33,7 @@ void printHelp(const CLI::App& cli, std::ostream& out) {
     out << "\nExamples:\n"
         << "  trufflo --level 5 --fullscreen\n"
         << "  trufflo --headless --level 1 --replay Level_1.json --expect win\n"
+        << "  trufflo --edit 30\n"
         << "\nGame data: --data, else $TRUFFLO_DATA, else ../share/trufflo beside bin/, "
            "else the build tree.\n"
         << "Saves, settings and the log: $XDG_DATA_HOME/trufflo (else ~/.local/share/trufflo).\n";
@@ -97,6 +98,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, std::ostream&
         ->type_name("K")
         ->check(CLI::PositiveNumber);
 
+    auto* edit = cli.add_option("--edit", o.edit, "Open level N in the level editor")
+                     ->type_name("N")
+                     ->excludes(scene)
+                     ->excludes(index);
+    cli.add_option("--edit-file", o.editFile,
+                   "With --edit: the level file to edit (default: the level's scene)")
+        ->type_name("FILE")
+        ->needs(edit);
+    cli.add_option("--edit-script", o.editScript,
+                   "With --edit: run this editor command file (docs/editor.md)")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile)
+        ->needs(edit);
+
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         cli.parse(reversed); // CLI11 takes the arguments last first
@@ -120,6 +135,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, std::ostream&
         err << "trufflo: --level takes a level number 1.." << ClassFlags::CountLevels << ", got "
             << o.level << "\n";
         r.exitCode = kUsageError;
+    } else if (cli.count("--edit") && (o.edit < 1 || o.edit > ClassFlags::CountLevels)) {
+        err << "trufflo: --edit takes a level number 1.." << ClassFlags::CountLevels << ", got "
+            << o.edit << "\n";
+        r.exitCode = kUsageError;
+    } else if (o.edit > 0 && (o.headless || o.level >= 0 || !o.replay.empty())) {
+        err << "trufflo: --edit opens a window of its own: not with --headless, --level or "
+               "--replay\n";
+        r.exitCode = kUsageError;
     } else if (!o.screenshotDir.empty() && o.screenshotEvery <= 0) {
         err << "trufflo: --screenshot-dir needs --screenshot-every K\n";
         r.exitCode = kUsageError;
@@ -130,11 +153,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, std::ostream&
     }
     // An empty path would quietly mean "not given" (or the default folder).
     const std::pair<const char*, const std::filesystem::path*> paths[] = {
-        {"--data", &o.gameData},
-        {"--data-dir", &o.dataDir},
-        {"--screenshot", &o.screenshot},
-        {"--screenshot-dir", &o.screenshotDir},
-        {"--record", &o.record}};
+        {"--data", &o.gameData},         {"--data-dir", &o.dataDir},
+        {"--screenshot", &o.screenshot}, {"--screenshot-dir", &o.screenshotDir},
+        {"--record", &o.record},         {"--edit-file", &o.editFile}};
     for (const auto& [option, given] : paths)
         if (!r.exitCode && cli.count(option) > 0 && given->empty()) {
             err << "trufflo: " << option << " needs a path, got an empty one\n";

@@ -4,18 +4,23 @@
 #include <cstdlib>
 #include <iomanip>
 #include <sstream>
+#include <unistd.h>
 
+#include "app/EditorProver.h"
 #include "app/GameTypes.h"
 #include "app/KeyboardControl.h"
 #include "app/ScreenFit.h"
 #include "app/WindowMemory.h"
 #include "core/GameWorld.h"
 #include "core/Prefs.h"
+#include "editor/EditorWindow.h"
 #include "engine/Log.h"
+#include "engine/platform/SdlPlatform.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/text/Translations.h"
 #include "level/ClassLevelController.h"
+#include "level/FonSeason.h"
 #include "menus/ClassSliderSettings.h"
 
 namespace {
@@ -122,6 +127,9 @@ bool Game::init(std::string& error) {
     installKeyboard(*world_);
     chooseLanguage();
 
+    if (options_.edit > 0)
+        return true; // the editor opens its level itself
+
     std::string start = options_.scene;
     if (start.empty()) {
         int index = options_.level >= 0 ? options_.level : options_.index >= 0 ? options_.index : 0;
@@ -216,6 +224,8 @@ bool Game::expectationHolds() const {
 }
 
 int Game::run() {
+    if (options_.edit > 0)
+        return runEditor();
     engine::World& w = *world_;
     int64_t frames = options_.frames;
     if (frames < 0 && options_.headless)
@@ -263,5 +273,41 @@ int Game::run() {
     }
     if (!options_.expect.empty() && code == 0 && !expectationHolds())
         code = 3;
+    return code;
+}
+
+int Game::runEditor() {
+    auto* sdl = dynamic_cast<engine::SdlPlatform*>(platform_.get());
+    if (!sdl || !sdl->window()) {
+        std::fprintf(stderr, "trufflo: the editor needs a window\n");
+        return 2;
+    }
+    const std::string name = "Level_" + std::to_string(options_.edit);
+    editor::EditorOptions o;
+    o.level = options_.edit;
+    o.file = options_.editFile.empty() ? world_->scenes().fileFor(name) : options_.editFile;
+    o.replayFile = o.file.parent_path().filename() == "scenes"
+                       ? o.file.parent_path().parent_path() / "replays" / (name + ".json")
+                       : o.file.parent_path() / (o.file.stem().string() + ".replay.json");
+    o.resources = data_.root / "resources";
+    o.basePrefab =
+        std::string("Prefabs/Level/") + FonSeason::nameOf(FonSeason::forLevel(options_.edit).kind);
+    o.script = options_.editScript;
+    o.playDir = std::filesystem::temp_directory_path() /
+                ("trufflo-editor-play-" + std::to_string(::getpid()));
+    // The bounds of trufflo_prover --check, with three simulations at once: the editor shares
+    // the machine.
+    EditorProver prover(data_.root, 3, 3, 4000);
+    editor::EditorWindow window(*world_, *platform_, sdl->device(), sdl->window(), prover, o);
+    std::string error;
+    if (!window.open(error)) {
+        std::fprintf(stderr, "trufflo: %s\n", error.c_str());
+        return 2;
+    }
+    const int code = window.run();
+    std::error_code ec;
+    std::filesystem::remove_all(o.playDir, ec);
+    if (auto place = platform_->windowPlace())
+        window_memory::remember(*store_, *place);
     return code;
 }

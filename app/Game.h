@@ -36,9 +36,12 @@ struct GameOptions {
     int screenshotEvery = 0;
     int width = 1280;
     int height = 720;
-    bool sizeGiven = false;  // --width or --height: the remembered window size is not used
-    bool fullscreen = false; // start in full screen
-    std::string language;    // "en", "ru"; empty: the saved choice, else the system's
+    bool sizeGiven = false;           // --width or --height: the remembered window size is not used
+    bool fullscreen = false;          // start in full screen
+    std::string language;             // "en", "ru"; empty: the saved choice, else the system's
+    int edit = -1;                    // open level N in the level editor instead of playing
+    std::filesystem::path editFile;   // the file it edits (default data/scenes/Level_N.json)
+    std::filesystem::path editScript; // an editor command file to run
 };
 
 class Game {
@@ -65,6 +68,8 @@ private:
     // there is no level selector to return to.
     void afterFrame(uint64_t index);
     bool expectationHolds() const;
+    // --edit: the level editor in the game's window.
+    int runEditor();
 
     GameOptions options_;
     engine::DataLocation data_;

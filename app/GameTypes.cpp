@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "level/LevelHint.h"
 #include "level/LevelTypes.h"
 #include "menus/MenuTypes.h"
 #include "objects/ObjectTypes.h"
@@ -52,6 +53,7 @@ std::unique_ptr<engine::Platform> installGameSystems(engine::World& world, const
     engine::installUiSystem(world);
     engine::installTweens(world); // tweens step before animators
     engine::installAnimation(world);
+    LevelHint::of(world); // before the keyboard: Esc ends a hint and opens no pause
     // Headless runs open no audio device; the silent backend keeps every source's clock.
     engine::installAudio(world, /*tryDevice=*/!setup.headless);
     if (!setup.pictures)

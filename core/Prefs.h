@@ -3,6 +3,10 @@
 // One of the game's singletons. The app sets the store (setStore); when none is set, the
 // running world's store is used. With no store at all, reads give their defaults and writes
 // are dropped with a log line.
+//
+// A scratch run (beginScratch .. endScratch) keeps its writes in memory: reads see them, the
+// save file never does, and endScratch forgets them. The hint's demonstration of a level runs
+// so, and leaves no acorns eaten, achievements or progress behind.
 
 #include <string>
 #include <string_view>
@@ -22,6 +26,9 @@ public:
     static void setInt(std::string_view key, int value);
     static void setFloat(std::string_view key, float value);
     static void setString(std::string_view key, std::string_view value);
+
+    static void beginScratch();
+    static void endScratch();
 
     // "PassedLevel" + 12 -> "PassedLevel12": the level number in decimal, no leading zeros.
     static std::string levelKey(std::string_view prefix, int level);

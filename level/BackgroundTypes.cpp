@@ -12,6 +12,7 @@
 #include "level/ClassPicFon.h"
 #include "level/ClassRockLine.h"
 #include "level/HiResScreenShots.h"
+#include "level/SceneryPlacement.h"
 #include "level/TestMesh.h"
 
 // ClassPelena registers with the level spine (its Init is called by the level controller).
@@ -27,5 +28,6 @@ void registerBackgroundTypes(engine::Registry& registry) {
     registry.add<ClassAllFonsElements>("ClassAllFonsElements");
     registry.add<ClassCamera1>("ClassCamera1");
     TestMesh::registerType(registry);
+    SceneryPlacement::registerType(registry);
     HiResScreenShots::registerType(registry);
 }

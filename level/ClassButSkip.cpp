@@ -4,7 +4,9 @@
 #include "core/ClassFlags.h"
 #include "core/Prefs.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/World.h"
 #include "level/ClassLevelController.h"
+#include "level/LevelUndo.h"
 #include "services/ClassAchievements.h"
 #include "services/ClassLinks.h"
 
@@ -16,6 +18,9 @@ void ClassButSkip::start() {
 
 void ClassButSkip::onUIPointerClick() {
     if (!isButInteractable())
+        return;
+    // A rebuild of the attempt (undo, hint) passes this click again: it paid once.
+    if (const LevelUndo* undo = world().system<LevelUndo>(); undo && undo->rebuilding())
         return;
     if (ClassFlags::IsKids && ClassLevelController::LevelController)
         ClassLevelController::LevelController->levelWinFromSkip();

@@ -16,6 +16,7 @@
 #include "level/ClassPelena.h"
 #include "level/ClassScores.h"
 #include "level/ClassSliderCompleteLevel.h"
+#include "level/HintCharge.h"
 #include "level/LevelRequirements.h"
 #include "level/LevelUndo.h"
 #include "menus/AutoFade.h"
@@ -205,6 +206,7 @@ void ClassLevelController::levelPassed(int isNoSkip) {
     IsGamePlayPause = true;
 
     Prefs::setInt(levelKey(ClassIconLevel::PassedLevel, n), 1);
+    HintCharge::NoteWin(n);
     if (Prefs::getInt(levelKey(ClassIconLevel::NoSkipLevel, n)) != 1)
         Prefs::setInt(levelKey(ClassIconLevel::NoSkipLevel, n), isNoSkip);
     if (Prefs::getInt(levelKey(ClassIconLevel::MaxScoreLevel, n)) < ClassScores::Scores) {
@@ -245,6 +247,9 @@ void ClassLevelController::levelLose() {
         return;
     isLevelLose = true;
     IsGamePlayPause = true;
+    // A rebuild of the attempt (undo, hint) may pass this loss again: it counted once.
+    if (!LevelUndo::of(world()).rebuilding())
+        HintCharge::NoteLoss(NumLevel);
     ClassPiggy::SetUzhasAll();
     ClassMusic::StopMusic();
 }

@@ -1,6 +1,7 @@
 #include "level/HudTypes.h"
 
 #include "core/RegisterOnce.h"
+#include "level/ClassButHint.h"
 #include "level/ClassButInSliderComplete.h"
 #include "level/ClassButSkip.h"
 #include "level/ClassButUndo.h"
@@ -20,6 +21,7 @@ void registerHudTypes(engine::Registry& registry) {
     // Buttons.
     registerOnce<ClassButSkip>(registry);
     registerOnce<ClassButUndo>(registry);
+    registerOnce<ClassButHint>(registry);
     registerOnce<ClassBuyCoins>(registry);
 
     // The HUD.

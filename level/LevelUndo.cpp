@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Prefs.h"
 #include "core/ui/ClassBaseButton.h"
 #include "engine/Log.h"
 #include "engine/core/World.h"
 #include "level/ClassLevelController.h"
 #include "menus/AutoFade.h"
+#include "objects/ClassAcorn.h"
 
 LevelUndo& LevelUndo::of(engine::World& world) {
     if (LevelUndo* undo = world.system<LevelUndo>())
@@ -16,7 +18,7 @@ LevelUndo& LevelUndo::of(engine::World& world) {
 }
 
 void LevelUndo::sceneLoaded(engine::World& world) {
-    if (rebuilding_)
+    if (rebuilding_ || held_)
         return;
     frames_.clear();
     moves_.clear();
@@ -27,7 +29,7 @@ void LevelUndo::sceneLoaded(engine::World& world) {
 }
 
 void LevelUndo::beginFrame(engine::World& world) {
-    if (!recording_ || rebuilding_)
+    if (!recording_ || rebuilding_ || held_)
         return;
     const engine::Input& input = world.input();
     const engine::Pointer& p = input.pointer();
@@ -37,7 +39,7 @@ void LevelUndo::beginFrame(engine::World& world) {
 }
 
 void LevelUndo::pointerEvents(engine::World& world) {
-    if (!recording_ || rebuilding_ || frames_.empty())
+    if (!recording_ || rebuilding_ || held_ || frames_.empty())
         return;
     const engine::Pointer& p = world.input().pointer();
     // A press on one of the game's buttons (pause, undo, skip) is no move.
@@ -48,7 +50,7 @@ void LevelUndo::pointerEvents(engine::World& world) {
 }
 
 bool LevelUndo::canUndo() const {
-    if (!recording_ || rebuilding_ || pending_ || moves_.empty())
+    if (!recording_ || rebuilding_ || held_ || pending_ || moves_.empty())
         return false;
     const ClassLevelController* level = ClassLevelController::LevelController.get();
     return level && !level->isLevelPassed && !AutoFade::Fading();
@@ -89,6 +91,14 @@ void LevelUndo::feed(engine::World& world, const Frame& f) {
         input.keyDown(key);
 }
 
+void LevelUndo::restore(engine::World& world) {
+    if (!held_)
+        return;
+    held_ = false;
+    cut_ = frames_.size();
+    rebuild(world);
+}
+
 void LevelUndo::rebuild(engine::World& world) {
     pending_ = false;
     // Frames and presses of this frame (after the undo was asked for) go with the move.
@@ -104,6 +114,10 @@ void LevelUndo::rebuild(engine::World& world) {
     rebuilding_ = true;
     const bool render = world.renderEnabled;
     world.renderEnabled = false;
+    // The kept frames wrote their saved values and counted their acorns when they were played:
+    // played again they keep their writes in memory and their acorns uncounted.
+    const int acornsForAchi = ClassAcorn::CountAcornsEatedOnLevelForAchi;
+    Prefs::beginScratch();
     world.random() = random_;
     world.loadSceneNow(*name);
     // The pointer is up before the first frame of a loaded level.
@@ -112,6 +126,8 @@ void LevelUndo::rebuild(engine::World& world) {
         feed(world, f);
         world.frame(f.delta);
     }
+    Prefs::endScratch();
+    ClassAcorn::CountAcornsEatedOnLevelForAchi = acornsForAchi;
     world.renderEnabled = render;
     rebuilding_ = false;
     // Back to the live pointer, which is up again after the press that asked for the undo.

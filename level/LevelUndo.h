@@ -38,6 +38,16 @@ public:
     bool recording() const { return recording_; }
     bool rebuilding() const { return rebuilding_; }
 
+    // The hint sets the attempt aside while it shows the level's solution: nothing is recorded
+    // and scene loads leave the recording alone until `restore` rebuilds the attempt from all
+    // its frames, so the level stands exactly where the player left it.
+    void hold() { held_ = true; }
+    bool held() const { return held_; }
+    void restore(engine::World& world);
+    // The attempt's level scene and the random numbers it began with.
+    int levelScene() const { return scene_; }
+    const engine::Random& levelRandom() const { return random_; }
+
     void beginFrame(engine::World& world) override;
     void pointerEvents(engine::World& world) override;
     void sceneLoaded(engine::World& world) override;
@@ -54,4 +64,5 @@ private:
     bool recording_ = false;
     bool rebuilding_ = false;
     bool pending_ = false;
+    bool held_ = false;
 };

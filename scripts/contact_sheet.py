@@ -53,7 +53,9 @@ def main():
         sys.exit(__doc__)
     first, last, target = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
     exe = os.environ.get("TRUFFLO", "./build/trufflo")
-    levels = list(range(first, last + 1))
+    # Levels not made yet are left out (the sheet says which are there by their captions).
+    levels = [n for n in range(first, last + 1)
+              if os.path.exists(os.path.join("data", "scenes", "Level_%d.json" % n))]
     rows = (len(levels) + COLUMNS - 1) // COLUMNS
     cell_w, cell_h = THUMB[0] + GAP, THUMB[1] + CAPTION + GAP
     sheet = Image.new("RGB", (COLUMNS * cell_w + GAP, rows * cell_h + GAP), "#3b2a1a")

@@ -5,6 +5,7 @@ it (so no two moves overlap), and the level is played headless; every shifted ru
 move is not shifted before frame 40, the first frame a player can act, nor into the move before.
 
     scripts/replay_shift.py 36 [--shift 10] [--frames 1500]
+    scripts/replay_shift.py 40 --move 3 --by 23   # rewrite the replay with move 3 later
 
 Run from the repository root after a build (TRUFFLO names another executable). Prints one line
 per run and exits 1 when one of them does not win."""
@@ -51,11 +52,24 @@ def main():
     p.add_argument("level", type=int)
     p.add_argument("--shift", type=int, default=10)
     p.add_argument("--frames", type=int, default=1500)
+    p.add_argument("--move", type=int, help="with --by: shift this move (from 1) and the later ones")
+    p.add_argument("--by", type=int, help="frames to shift by, written back to the replay")
     a = p.parse_args()
     exe = os.environ.get("TRUFFLO", "./build/trufflo")
     with open(f"data/replays/Level_{a.level}.json") as f:
         events = json.load(f)["events"]
     groups = moves_of(events)
+    if a.move:
+        shifted = []
+        for k, g in enumerate(groups):
+            shifted += [dict(e, frame=e["frame"] + (a.by if k >= a.move - 1 else 0)) for e in g]
+        path = f"data/replays/Level_{a.level}.json"
+        with open(path, "w") as f:
+            f.write('{"version": 1, "events": [\n')
+            f.write(",\n".join(" " + json.dumps(e) for e in shifted))
+            f.write("\n]}\n")
+        print(f"wrote {path}: {play(exe, a.level, shifted, a.frames)}")
+        return
     failed = 0
     for i in range(len(groups)):
         for d in (-a.shift, a.shift):

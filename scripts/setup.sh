@@ -4,7 +4,7 @@
 set -eu
 PACKAGES="cmake ninja-build g++ pkg-config libbox2d-dev libsdl2-dev libsdl2-image-dev \
 libsdl2-ttf-dev libsdl2-mixer-dev libsqlite3-dev nlohmann-json3-dev libspdlog-dev libcli11-dev \
-libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fontconfig librsvg2-common gettext \
+libgtest-dev libgmock-dev libimgui-dev libbenchmark-dev fonts-dejavu-core fontconfig librsvg2-common gettext \
 clang libclang-rt-dev"
 missing=""
 for p in $PACKAGES; do

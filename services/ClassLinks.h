@@ -24,6 +24,9 @@ public:
     inline static const std::string CLICK_MOREGAMES = "CLICK_MOREGAMES";
     inline static const std::string CLICK_RATE = "CLICK_RATE";
     inline static const std::string CLICK_SHARING = "CLICK_SHARING";
+    // The level's hint, paid or free; sent as the event + "_" + the level number.
+    inline static const std::string CLICK_HINT = "CLICK_HINT";
+    inline static const std::string CLICK_HINT_FREE = "CLICK_HINT_FREE";
 
     // int flag: the player followed the link to the promoted game.
     inline static const std::string IsWasClickToGLT2 = "IsWasClickToGLT2";

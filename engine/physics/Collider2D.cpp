@@ -130,8 +130,11 @@ void Collider2D::setDensity(float density) {
     density_ = density;
     for (b2Fixture* f : fixtures_)
         f->SetDensity(density);
-    if (attachedBody_)
+    if (attachedBody_) {
         attachedBody_->massDirty_ = true;
+        if (physics())
+            physics()->markDirty(); // the simulation takes the new mass before its next step
+    }
 }
 
 void Collider2D::setCollidesWithStaticOnly(bool staticOnly) {

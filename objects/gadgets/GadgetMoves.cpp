@@ -16,6 +16,7 @@ namespace {
 constexpr float kSlidePast = 1.4f;    // of the knob's half travel
 constexpr float kCircleRadius = 1.0f; // far enough out for a steady angle
 constexpr float kWinchTurns[] = {1, -1, 3, -3};
+constexpr float kWinchStep = 20; // degrees: a winch closer than this to a bound is at it
 
 engine::Vec2 centreOf(const engine::GameObject& o) {
     if (auto* c = o.getComponent<engine::Collider2D>())
@@ -77,15 +78,18 @@ std::vector<GadgetMove> gadgetMoves() {
                                  {},
                                  kCircleRadius,
                                  turns});
-        } else if (dynamic_cast<ClassRotateRope*>(o)) {
-            // A turn moves the rope 0.36 units; three are most of the way to either bound.
-            for (float turns : kWinchTurns)
-                moves.push_back({GadgetMove::Kind::Circle,
-                                 name,
-                                 o->transform().position(),
-                                 {},
-                                 kCircleRadius,
-                                 turns});
+        } else if (auto* winch = dynamic_cast<ClassRotateRope*>(o)) {
+            // A turn moves the rope 0.36 units; three are most of the way to either bound. A
+            // way the winch is already at its bound in is left out: circling it does nothing.
+            for (float turns : kWinchTurns) {
+                const float next = winch->distanceGo + (turns > 0 ? kWinchStep : -kWinchStep);
+                if (next >= winch->limitDistanceGo.x || next <= winch->limitDistanceGo.y)
+                    continue;
+                GadgetMove m{
+                    GadgetMove::Kind::Circle, name, o->transform().position(), {}, kCircleRadius};
+                m.turns = turns;
+                moves.push_back(m);
+            }
         }
     }
     return moves;

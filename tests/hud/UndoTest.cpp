@@ -3,97 +3,27 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "HudWorld.h"
+#include "LevelScript.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Replay.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "level/ClassLevelController.h"
 #include "level/LevelUndo.h"
-#include "ropes/ClassRope.h"
-#include "ropes/ClassRopeObject.h"
+#include "objects/ClassAcorn.h"
 
 namespace {
 
 using engine::ReplayEvent;
-using Move = std::vector<ReplayEvent>;
-
-// A swipe from a to b starting at `frame`, one step a frame.
-Move swipe(uint64_t frame, engine::Vec2 a, engine::Vec2 b, int steps = 12) {
-    Move m{{frame, ReplayEvent::Type::Down, a}};
-    for (int i = 1; i <= steps; ++i) {
-        float t = static_cast<float>(i) / steps;
-        m.push_back({frame + i, ReplayEvent::Type::Move, a + (b - a) * t});
-    }
-    m.push_back({frame + steps + 1, ReplayEvent::Type::Up, b});
-    return m;
-}
-Move tap(uint64_t frame, engine::Vec2 at) {
-    return {{frame, ReplayEvent::Type::Down, at}, {frame + 2, ReplayEvent::Type::Up, at}};
-}
-
-// The moves of a level's proven replay, each one press-to-release.
-std::vector<Move> provenMoves(int level) {
-    std::string error;
-    auto replay = engine::Replay::load(std::filesystem::path(TRUFFLO_DATA_DIR) / "replays" /
-                                           ("Level_" + std::to_string(level) + ".json"),
-                                       error);
-    EXPECT_TRUE(replay) << error;
-    std::vector<Move> moves;
-    if (replay)
-        for (const ReplayEvent& e : replay->events()) {
-            if (e.type == ReplayEvent::Type::Down)
-                moves.emplace_back();
-            moves.back().push_back(e);
-        }
-    return moves;
-}
-
-// Everything that moves or holds, as exact bits: every body's pose and velocities, every rope
-// with its two ends.
-struct WorldState {
-    std::vector<std::string> bodies;
-    std::vector<std::string> ropes;
-    bool operator==(const WorldState&) const = default;
-};
-
-std::string bits(float v) {
-    return std::to_string(std::bit_cast<uint32_t>(v));
-}
-
-std::string pathOf(const engine::GameObject& o) {
-    std::string path = o.name();
-    for (const engine::Transform* t = o.transform().parent(); t; t = t->parent())
-        path = t->gameObject().name() + "/" + path;
-    return path;
-}
-
-WorldState stateOf(engine::World& world) {
-    WorldState s;
-    for (engine::Rigidbody2D* rb : world.findObjectsOfType<engine::Rigidbody2D>()) {
-        engine::Vec2 p = rb->position(), v = rb->velocity();
-        s.bodies.push_back(pathOf(rb->gameObject()) + " p " + bits(p.x) + "," + bits(p.y) + " r " +
-                           bits(rb->rotation()) + " v " + bits(v.x) + "," + bits(v.y) + " w " +
-                           bits(rb->angularVelocity()));
-    }
-    for (ClassRope* rope : world.findObjectsOfType<ClassRope>()) {
-        auto end = [](const engine::Ref<ClassRopeObject>& r) {
-            return r ? pathOf(r->gameObject()) : std::string("-");
-        };
-        s.ropes.push_back(end(rope->firstObject) + " - " + end(rope->secondObject) + " links " +
-                          std::to_string(rope->arrLinks.size()));
-    }
-    std::sort(s.bodies.begin(), s.bodies.end());
-    std::sort(s.ropes.begin(), s.ropes.end());
-    return s;
-}
+using hud_test::Move;
+using hud_test::provenMoves;
+using hud_test::stateOf;
+using hud_test::swipe;
+using hud_test::tap;
+using hud_test::WorldState;
 
 class Undo : public hud_test::HudWorld {
 protected:
@@ -152,8 +82,10 @@ TEST_F(Undo, AfterOneTwoAndFiveMovesTheLevelIsWhereTheKeptMovesLeaveIt) {
         runTo(askAt);
         ASSERT_EQ(undo().moveCount(), made);
         const WorldState before = stateOf(*world);
+        const int eatenEver = ClassAcorn::GetCountEated();
         ASSERT_TRUE(undo().undo(*world));
         run(1); // the rebuild runs at the end of this frame
+        EXPECT_EQ(ClassAcorn::GetCountEated(), eatenEver) << "acorns eaten again are not counted";
         EXPECT_EQ(undo().moveCount(), made - 1);
         EXPECT_EQ(undo().frameCount(), undoneAt);
         const WorldState undone = stateOf(*world);
@@ -190,6 +122,31 @@ TEST_F(Undo, TheHudButtonUndoesAndItsOwnPressIsNoMove) {
     world->frame(1.0f / 60.0f);
     EXPECT_EQ(undo().moveCount(), 0u);
     EXPECT_EQ(undo().frameCount(), proven[0].front().frame);
+}
+
+// An acorn eaten before the undone move is eaten again by the rebuild: it counts once.
+TEST_F(Undo, AnAcornEatenBeforeTheUndoneMoveCountsOnce) {
+    for (int level : {3, 5, 8, 9, 10, 14, 15}) {
+        const std::vector<Move> proven = provenMoves(level);
+        if (proven.size() < 2)
+            continue;
+        startLevel(level);
+        play(proven);
+        run(1); // the acorns count themselves in as they start
+        const int acorns = ClassAcorn::CountAcornsOnLevel;
+        runTo(proven.back().front().frame - 1);
+        if (ClassAcorn::CountAcornsOnLevel == acorns || ClassAcorn::CountAcornsOnLevel <= 0)
+            continue; // no acorn eaten before the last move here
+        SCOPED_TRACE("level " + std::to_string(level));
+        runTo(proven.back().back().frame + 2);
+        const int eatenEver = ClassAcorn::GetCountEated();
+        ASSERT_TRUE(undo().undo(*world));
+        run(1);
+        EXPECT_LT(ClassAcorn::CountAcornsOnLevel, acorns) << "the rebuild ate it again";
+        EXPECT_EQ(ClassAcorn::GetCountEated(), eatenEver);
+        return;
+    }
+    GTEST_SKIP() << "no level of the list eats an acorn before its last move";
 }
 
 TEST_F(Undo, UndoAgainAndAgainGoesBackOneMoveEachTime) {

@@ -129,6 +129,21 @@ TEST_F(RigidbodyTest, MassIsExplicitUnlessAutomatic) {
     EXPECT_FLOAT_EQ(rb->mass(), 6) << "2 x 1 box at density 3";
 }
 
+TEST_F(RigidbodyTest, ADensityChangeReachesTheSimulationAtTheNextStep) {
+    // Read from Box2D, not through mass(), which would bring the mass up to date itself.
+    GameObject* o = box("plate", {0, 0}, {2, 1});
+    Rigidbody2D* rb = body(o);
+    rb->setUseAutoMass(true);
+    rb->setGravityScale(0);
+    step(2);
+    ASSERT_FLOAT_EQ(rb->box2dBody()->GetMass(), 2);
+    for (float density : {5.0f, 1.0f}) {
+        o->getComponent<BoxCollider2D>()->setDensity(density);
+        step(1);
+        EXPECT_FLOAT_EQ(rb->box2dBody()->GetMass(), 2 * density) << "density " << density;
+    }
+}
+
 TEST_F(RigidbodyTest, ForcesAndImpulsesChangeVelocity) {
     physics->setGravity({0, 0});
     struct Case {

@@ -22,15 +22,16 @@ struct HintCase {
     uint64_t goneBy;   // the replay's move has removed it by this frame
 };
 
-// 2: the finger on the right peg goes when the piggy swings to the acorn under it; 3: the finger
-// on the second peg shows once the piggy has passed under the first, and goes at the second
-// acorn; 17: the swipe hint goes when the cut piggy falls; 25: the fan hint shows once the piggy
-// hangs in the wind's path and goes when it is blown to the acorn; 26, 31 and 33: the drag hint,
-// the valve's circling hint and the bolt's tap hint go at the first press.
+// 11: the tap hint goes when the acorn the tap let go falls past; 2: the finger on the right peg
+// goes when the piggy swings to the acorn under it; 3: the finger on the second peg shows once the
+// piggy has passed under the first, and goes at the second acorn; 17: the swipe hint goes when the
+// cut piggy falls; 25: the fan hint shows once the piggy hangs in the wind's path and goes when it
+// is blown to the acorn; 26, 31 and 33: the drag hint, the valve's circling hint and the bolt's tap
+// hint go at the first press.
 constexpr HintCase kCases[] = {
-    {2, "pegHint", true, 340},   {3, "peg2Hint", false, 400}, {17, "cutHint", true, 90},
-    {25, "fanHint", false, 260}, {26, "dragHint", true, 80},  {31, "circleHint", true, 80},
-    {33, "tapHint", true, 80},
+    {2, "pegHint", true, 340},    {3, "peg2Hint", false, 400}, {11, "picBoom", true, 80},
+    {17, "cutHint", true, 90},    {25, "fanHint", false, 260}, {26, "dragHint", true, 80},
+    {31, "circleHint", true, 80}, {33, "tapHint", true, 80},
 };
 
 constexpr uint64_t kIdleFrames = 600;

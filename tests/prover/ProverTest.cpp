@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Replay.h"
+#include "ropes/ClassRotateRope.h"
 #include "tools/prover/Job.h"
 #include "tools/prover/LevelFacts.h"
 #include "tools/prover/Move.h"
@@ -87,8 +88,42 @@ TEST(ProverMoves, ABubbleIsTappedOnceAndThenNoMore) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// An ice block sliding down a slope (awake from the start) is not "still": the run waits for
+// it, here until it has pushed the acorn over the lip to the piggy with no move at all.
+TEST(ProverJob, ASlidingBlockKeepsTheRunGoing) {
+    prover::ProverWorld w;
+    std::string error;
+    const auto dir = saveDir("ice");
+    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR,
+                            std::string(TRUFFLO_TEST_DATA) + "/levels/IceSlide.json", dir, error))
+        << error;
+    const prover::JobResult r = prover::runJob(w, {}, {});
+    EXPECT_EQ(r.outcome, prover::Outcome::Won) << "stopped at frame " << r.frame;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+// An ice block that slid down and stopped is a moment: the acorn it was to push may be free now.
+TEST(ProverJob, ABlockComingToRestIsAMoment) {
+    prover::ProverWorld w;
+    std::string error;
+    const auto dir = saveDir("icerest");
+    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR,
+                            std::string(TRUFFLO_TEST_DATA) + "/levels/IceRest.json", dir, error))
+        << error;
+    const prover::JobResult r = prover::runJob(w, {}, {});
+    const auto rest = std::find_if(r.moments.begin(), r.moments.end(),
+                                   [](const auto& m) { return m.why == "a block comes to rest"; });
+    ASSERT_NE(rest, r.moments.end()) << "stopped at frame " << r.frame;
+    EXPECT_GT(rest->frame, 60u); // after it slid, not at the start
+    EXPECT_FALSE(rest->moves.empty());
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 // The gadgets' own moves: each is proposed (a fan's knob slid either way, the platform dragged
-// to each end, the valve circled each way round) and each one played moves its gadget; the two
+// to each end, the valve circled each way round, the jump platform tapped) and each one played
+// moves its gadget (the jump platform's tap goes to its base, and its platform moves); the two
 // circles turn the valve's plank opposite ways.
 TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
     const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/GadgetMoves.json";
@@ -102,9 +137,9 @@ TEST(ProverMoves, EveryGadgetMoveIsProposedAndMovesItsGadget) {
     std::vector<int> gadgetMoves;
     for (size_t i = 0; i < labels.size(); ++i)
         if (labels[i].rfind("slide", 0) == 0 || labels[i].rfind("drag", 0) == 0 ||
-            labels[i].rfind("circle", 0) == 0)
+            labels[i].rfind("circle", 0) == 0 || labels[i].rfind("tap base", 0) == 0)
             gadgetMoves.push_back(static_cast<int>(i));
-    ASSERT_EQ(gadgetMoves.size(), 6u) << ::testing::PrintToString(labels);
+    ASSERT_EQ(gadgetMoves.size(), 7u) << ::testing::PrintToString(labels);
     float plankTurn[2] = {0, 0}; // after "circle wheel", after "circle wheel clockwise"
     for (int k : gadgetMoves) {
         prover::ProverWorld w;
@@ -158,6 +193,18 @@ TEST(ProverMoves, AWinchIsCircledEitherWayByOneOrThreeTurns) {
         const float lowered = before - piggy->transform().position().y;
         EXPECT_NEAR(lowered, 0.36f * c.turns, 0.12f * std::fabs(c.turns)) << c.label;
     }
+    // A winch at its upper bound (a ready rope it may not pay out past) offers only winding in.
+    {
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("winch"), error)) << error;
+        w.world().find("winch/crank")->getComponent<ClassRotateRope>()->limitDistanceGo.x = 10;
+        const auto bounded = proposedAt(w, 40);
+        EXPECT_EQ(std::count(bounded.begin(), bounded.end(), "circle crank"), 0);
+        EXPECT_EQ(std::count(bounded.begin(), bounded.end(), "circle crank 3 turns anticlockwise"),
+                  0);
+        EXPECT_EQ(std::count(bounded.begin(), bounded.end(), "circle crank 3 turns clockwise"), 1);
+    }
     std::error_code ec;
     std::filesystem::remove_all(saveDir("winch"), ec);
 }
@@ -174,6 +221,45 @@ TEST(ProverFacts, TheMechanicsNameTheGadgets) {
     EXPECT_EQ(facts.find("bolt"), std::string::npos) << facts;
     std::error_code ec;
     std::filesystem::remove_all(saveDir("facts"), ec);
+}
+
+// A self-moving platform makes moments of its own: it comes in under the piggy on its shelf (once
+// each way across) and turns back at each end, and a run with nothing else moving goes on
+// while it runs rather than stopping as still.
+TEST(ProverMoments, ASelfMovingPlatformComesUnderThePiggyAndTurns) {
+    prover::ProverWorld w;
+    std::string error;
+    const auto dir = saveDir("platform");
+    ASSERT_TRUE(w.openScene(
+        TRUFFLO_DATA_DIR, std::string(TRUFFLO_TEST_DATA) + "/levels/AutoPlatform.json", dir, error))
+        << error;
+    prover::JobOptions o;
+    o.maxMoments = 20;
+    const prover::JobResult r = prover::runJob(w, {}, o);
+    ASSERT_TRUE(r.valid) << r.fault;
+    std::vector<uint64_t> under, turns;
+    for (const auto& m : r.moments) {
+        if (m.why == "a platform comes under")
+            under.push_back(m.frame);
+        if (m.why == "a platform turns")
+            turns.push_back(m.frame);
+        EXPECT_EQ(m.moves, std::vector<std::string>{"rope piggy -> peg"}) << m.why;
+    }
+    // Back and forth at a steady speed: the turns come evenly, one comes-under between two.
+    ASSERT_GE(under.size(), 3u) << "moments: " << r.moments.size();
+    ASSERT_GE(turns.size(), 3u);
+    const double crossing = static_cast<double>(turns[1] - turns[0]);
+    EXPECT_GT(crossing, 30);
+    for (size_t i = 2; i < turns.size(); ++i)
+        EXPECT_NEAR(static_cast<double>(turns[i] - turns[i - 1]), crossing, 3) << i;
+    for (size_t i = 1; i < turns.size(); ++i)
+        EXPECT_EQ(std::count_if(under.begin(), under.end(),
+                                [&](uint64_t f) { return f > turns[i - 1] && f < turns[i]; }),
+                  1)
+            << "between turns " << i - 1 << " and " << i;
+    EXPECT_GT(r.frame, 600u) << "the run stopped while the platform ran";
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 TEST(ProverMoves, AnUnknownLevelIsRefused) {
@@ -194,6 +280,31 @@ TEST(ProverJob, ASequenceIsPlayedAndItsMomentsListed) {
     ASSERT_FALSE(nothing.moments.empty());
     EXPECT_EQ(nothing.moments[0].frame, 40u);
     EXPECT_EQ(nothing.moments[0].moves, std::vector<std::string>{"rope piggy -> peg"});
+}
+
+TEST(ProverJob, ADelayedMoveIsPickedThatManyFramesAfterItsMoment) {
+    // Level 3: peg1 at the start, peg2 when it comes into reach (the third moment after).
+    struct Case {
+        int firstDelay, secondDelay;
+    } cases[] = {{0, 0}, {25, 0}, {0, 10}};
+    std::vector<uint64_t> plain;
+    for (const Case& c : cases) {
+        OpenLevel l(3);
+        ASSERT_TRUE(l.ok) << l.error;
+        const prover::JobResult r =
+            prover::runJob(l.world, {{0, 0, c.firstDelay}, {2, 0, c.secondDelay}}, {});
+        ASSERT_TRUE(r.valid) << r.fault;
+        ASSERT_EQ(r.moveFrames.size(), 2u);
+        EXPECT_EQ(r.labels[1], "rope piggy -> peg2");
+        if (plain.empty()) {
+            plain = r.moveFrames;
+            continue;
+        }
+        EXPECT_EQ(r.moveFrames[0], plain[0] + static_cast<uint64_t>(c.firstDelay));
+        if (c.firstDelay == 0) {
+            EXPECT_EQ(r.moveFrames[1], plain[1] + static_cast<uint64_t>(c.secondDelay));
+        }
+    }
 }
 
 TEST(ProverJob, AMoveThatIsNotThereMakesTheSequenceImpossible) {

@@ -24,14 +24,18 @@ constexpr int kKnobHoldFrames = 40; // then a fan knob is held two thirds of a s
 constexpr int kCircleFrames = 40;   // a full turn of a valve takes two thirds of a second
 constexpr float kMoved = 0.01f;     // a part moved farther than this (units or degrees)
 
-// Every part's local pose under a gadget, in tree order: what a move may change. A winch's
-// crank ends a whole turn where it began, so its turning so far counts too.
+// Every part's pose in the gadget's whole prefab instance (from its topmost object), in tree
+// order: what a move may change. The part that is pressed need not be the part that moves (a
+// jump platform's base is pressed, its platform, a sibling, jumps). A winch's crank ends a whole
+// turn where it began, so its turning so far counts too.
 std::vector<float> poseOf(const engine::GameObject* o) {
     std::vector<float> pose;
     if (!o)
         return pose;
     if (const auto* winch = o->getComponent<ClassRotateRope>())
         pose.push_back(winch->distanceGo);
+    while (o->parent())
+        o = o->parent();
     std::vector<const engine::Transform*> todo{&o->transform()};
     while (!todo.empty()) {
         const engine::Transform* t = todo.back();

@@ -26,10 +26,13 @@ bool everythingStill(ProverWorld& world, long& fireLeft, int& blocks) {
     const bool burning = s.fireLeft != fireLeft || s.blocks != blocks;
     fireLeft = s.fireLeft;
     blocks = s.blocks;
-    if (burning)
+    if (burning || s.blockSpeed > kStillSpeed)
         return false;
     for (const auto& b : s.bodies)
         if (b.velocity.magnitude() > kStillSpeed)
+            return false;
+    for (const auto& p : s.platforms) // a running platform brings new moments
+        if (p.velocity.magnitude() > kStillSpeed)
             return false;
     for (ClassAcorn* a : ClassAcorn::ArrAcorns.items())
         if (a->isFlying)
@@ -73,7 +76,8 @@ JobResult runJob(ProverWorld& world, const std::vector<Step>& sequence, const Jo
     int moveStep = 0;
     uint64_t checkAt = 0, lastMoveEnd = 0;
     int still = 0;
-    long fireLeft = -1; // the breakables' fire endurance and count a frame ago
+    uint64_t delayedTo = 0; // a delayed move is picked at this frame (0: none waits)
+    long fireLeft = -1;     // the breakables' fire endurance and count a frame ago
     int blocks = -1;
 
     for (;;) {
@@ -103,10 +107,19 @@ JobResult runJob(ProverWorld& world, const std::vector<Step>& sequence, const Jo
             watching = true;
             momentsSeen = 0;
         }
-        if (watching && !active && !checking) {
-            if (const char* why = watcher.observe(world)) {
-                if (next < sequence.size()) {
-                    if (momentsSeen == sequence[next].moment) {
+        const bool delayDone = delayedTo != 0 && f >= delayedTo;
+        if (delayDone || (watching && !active && !checking && delayedTo == 0)) {
+            const char* why = delayDone ? "delayed" : watcher.observe(world);
+            if (why) {
+                const bool due =
+                    next < sequence.size() && (delayDone || momentsSeen == sequence[next].moment);
+                if (due && !delayDone && sequence[next].delay > 0) {
+                    // Wait; the move is picked from what makes sense then.
+                    delayedTo = f + static_cast<uint64_t>(sequence[next].delay);
+                    watching = false;
+                } else if (next < sequence.size()) {
+                    if (due) {
+                        delayedTo = 0;
                         auto moves = proposals(world, kinds);
                         const int pick = sequence[next].move;
                         if (pick < 0 || pick >= static_cast<int>(moves.size())) {

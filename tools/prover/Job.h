@@ -16,6 +16,7 @@ namespace prover {
 struct Step {
     int moment = 0;
     int move = 0;
+    int delay = 0; // frames after the moment before the move is picked (to test its window)
 };
 
 struct JobOptions {

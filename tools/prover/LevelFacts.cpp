@@ -13,7 +13,9 @@
 #include "objects/ClassFire.h"
 #include "objects/ClassPiggy.h"
 #include "objects/ClassPuzyr.h"
+#include "objects/gadgets/ClassAutoMovePlatform.h"
 #include "objects/gadgets/ClassFan.h"
+#include "objects/gadgets/ClassJumpPlatform.h"
 #include "objects/gadgets/ClassMoveButton.h"
 #include "objects/gadgets/ClassMovePlatform.h"
 #include "objects/gadgets/ClassRotateVentil.h"
@@ -56,7 +58,8 @@ std::string breakableKind(const ClassDestroyObjects& d) {
 std::string describeMechanics(ProverWorld& world) {
     // Read from the objects as loaded, before the first frame starts them.
     int acorns = 0, physical = 0, spikes = 0, bubbles = 0, fires = 0, massAreas = 0, pins = 0,
-        killZones = 0, fans = 0, dragPlatforms = 0, valves = 0, bolts = 0;
+        killZones = 0, fans = 0, dragPlatforms = 0, valves = 0, bolts = 0, jumps = 0,
+        autoPlatforms = 0;
     std::map<std::string, int> anchors, breakables;
     for (const auto& object : world.world().objects()) {
         const engine::GameObject* o = object.get();
@@ -75,6 +78,8 @@ std::string describeMechanics(ProverWorld& world) {
         bubbles += o->getComponent<ClassPuzyr>() != nullptr;
         fires += o->getComponent<ClassFire>() != nullptr;
         massAreas += o->getComponent<ClassAreaMass>() != nullptr;
+        jumps += o->getComponent<ClassJumpPlatform>() != nullptr;
+        autoPlatforms += o->getComponent<ClassAutoMovePlatform>() != nullptr;
         pins += o->getComponent<ClassRevolute>() != nullptr;
         killZones += o->getComponent<DestroyOnTrigger>() != nullptr;
         fans += o->getComponent<ClassFan>() != nullptr;
@@ -95,6 +100,10 @@ std::string describeMechanics(ProverWorld& world) {
         s += ", " + counted(fires, "fire", "fires");
     if (massAreas)
         s += ", " + counted(massAreas, "mass area", "mass areas");
+    if (jumps)
+        s += ", " + counted(jumps, "jump platform", "jump platforms");
+    if (autoPlatforms)
+        s += ", " + counted(autoPlatforms, "self-moving platform", "self-moving platforms");
     if (pins)
         s += ", " + counted(pins, "pin", "pins");
     if (killZones)

@@ -11,6 +11,7 @@
 #include "ropes/ClassDyrka.h"
 #include "ropes/ClassRopeObject.h"
 #include "tools/prover/BubbleMoments.h"
+#include "tools/prover/PlatformMoments.h"
 #include "tools/prover/ProverWorld.h"
 
 namespace prover {
@@ -78,6 +79,16 @@ public:
     }
 };
 
+// The breakables that were sliding or falling have all stopped (an ice block has found its place).
+class BlockComesToRest : public MomentRule {
+public:
+    const char* name() const override { return "a block comes to rest"; }
+    bool fires(const Snapshot& before, const Snapshot& now) const override {
+        return now.blockSpeed < kRestSpeed && before.blockSpeed >= kRestSpeed &&
+               now.blockPeak > kMovingSpeed;
+    }
+};
+
 // A breakable is gone (shattered, burnt down, blown up): what it held or hid is free.
 class BlockBreaks : public MomentRule {
 public:
@@ -135,11 +146,14 @@ Snapshot Snapshot::take(ProverWorld&) {
                                 false});
     }
     s.bubbles = bubbleTapMoves();
+    s.platforms = runningPlatforms();
     for (ClassDynamicObjects* o : ClassDynamicObjects::ArrDynamicObjClass.items())
         if (auto* d = dynamic_cast<ClassDestroyObjects*>(o);
             d && d->gameObject().activeInHierarchy()) {
             ++s.blocks;
             s.fireLeft += d->timeInFire2;
+            if (const auto* body = d->gameObject().getComponent<engine::Rigidbody2D>())
+                s.blockSpeed = std::max(s.blockSpeed, body->velocity().magnitude());
         }
     return s;
 }
@@ -151,6 +165,12 @@ MomentWatcher::MomentWatcher() {
     rules_.push_back(std::make_unique<EntersReach>());
     rules_.push_back(std::make_unique<PassesBubble>());
     rules_.push_back(std::make_unique<BlockBreaks>());
+<<<<<<< HEAD
+    rules_.push_back(std::make_unique<PlatformComesUnder>());
+    rules_.push_back(std::make_unique<PlatformTurns>());
+=======
+    rules_.push_back(std::make_unique<BlockComesToRest>());
+>>>>>>> refs/heads/w1
 }
 
 void MomentWatcher::restart(ProverWorld& world) {
@@ -169,11 +189,14 @@ const char* MomentWatcher::observe(ProverWorld& world) {
         now.peakSpeed = last_.peakSpeed;
         for (const auto& b : now.bodies)
             now.peakSpeed = std::max(now.peakSpeed, b.velocity.magnitude());
+        now.blockPeak = std::max(last_.blockPeak, now.blockSpeed);
         for (auto& r : rules_)
             if (!fired && sinceLast_ >= kMinGap && r->fires(last_, now))
                 fired = r->name();
-        if (fired)
+        if (fired) {
             now.peakSpeed = 0;
+            now.blockPeak = 0;
+        }
     }
     ++sinceLast_;
     if (fired)

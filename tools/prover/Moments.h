@@ -28,12 +28,21 @@ struct Snapshot {
         engine::Vec2 position;
         bool movable = false;
     };
+    struct Platform {
+        const void* id = nullptr;
+        engine::Vec2 position, velocity;
+        float halfWidth = 0;
+        bool vertical = false;
+    };
     std::vector<Body> bodies;
     std::vector<Anchor> anchors;
+    std::vector<Platform> platforms;   // self-moving platforms (PlatformMoments.h)
     std::vector<engine::Vec2> bubbles; // bubbles that can still be tapped
     int blocks = 0;                    // breakables that have not begun to break
     long fireLeft = 0;                 // their fire endurance summed: it falls while one burns
     float peakSpeed = 0;               // the fastest any body went since the last moment
+    float blockSpeed = 0;              // the fastest breakable now (an ice block slides far)
+    float blockPeak = 0;               // the fastest any breakable went since the last moment
     static Snapshot take(ProverWorld& world);
 };
 

@@ -172,7 +172,8 @@ int main(int argc, char** argv) {
                  "Save the quickest shortest win as data/replays/Level_N.json");
     cli.add_option("--try", o.tryMoves,
                    "Play one sequence of the first level named, as moment:move,... (the places "
-                   "--verbose lists), instead of searching");
+                   "--verbose lists), instead of searching; moment:move+N picks the move N "
+                   "frames after its moment, to test a timing window");
     cli.add_option("--try-script", o.tryScript, "With --try: write the run's pointer script here");
     cli.add_flag("--verbose,-v", o.search.verbose, "Print every run and the moments after it");
     cli.add_option("--table", o.table, "Write the figures as a table into this Markdown file");
@@ -220,8 +221,10 @@ int main(int argc, char** argv) {
         std::stringstream in(o.tryMoves);
         for (std::string part; std::getline(in, part, ',');) {
             prover::Step step;
-            if (std::sscanf(part.c_str(), "%d:%d", &step.moment, &step.move) != 2) {
-                std::cerr << "trufflo_prover: --try takes moment:move,... (got \"" << part
+            // moment:move, or moment:move+frames to pick the move that many frames later
+            if (std::sscanf(part.c_str(), "%d:%d+%d", &step.moment, &step.move, &step.delay) < 2 ||
+                step.delay < 0) {
+                std::cerr << "trufflo_prover: --try takes moment:move[+frames],... (got \"" << part
                           << "\")\n";
                 return 2;
             }
