@@ -165,12 +165,9 @@ MomentWatcher::MomentWatcher() {
     rules_.push_back(std::make_unique<EntersReach>());
     rules_.push_back(std::make_unique<PassesBubble>());
     rules_.push_back(std::make_unique<BlockBreaks>());
-<<<<<<< HEAD
     rules_.push_back(std::make_unique<PlatformComesUnder>());
     rules_.push_back(std::make_unique<PlatformTurns>());
-=======
     rules_.push_back(std::make_unique<BlockComesToRest>());
->>>>>>> refs/heads/w1
 }
 
 void MomentWatcher::restart(ProverWorld& world) {
