@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -206,6 +207,8 @@ bool EditorProver::start(const std::string& sceneText, int level) {
     if (pid == 0) {
         // The child: a process group of its own, so a cancel reaches the search's runs.
         ::setpgid(0, 0);
+        // The search's scratch files go under the proof's folder, which a cancel removes.
+        ::setenv("TMPDIR", dir_.c_str(), 1);
         editor::ProofResult r = proveLevelText(dataDir_, dir_, sceneText, level, workers_,
                                                maxDepth_, maxRuns_, nullptr);
         std::ofstream(dir_ / "result.json.tmp") << proofResultJson(r);

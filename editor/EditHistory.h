@@ -18,6 +18,13 @@ public:
         redo_.clear();
         return doc_;
     }
+    // Begins an action whose first change is already made: `before` is the document before it
+    // (a widget reports that it is being changed only with its first change).
+    LevelDocument& edit(LevelDocument before) {
+        undo_.push_back(std::move(before));
+        redo_.clear();
+        return doc_;
+    }
     // Changes within the action already begun (the moves of a drag).
     LevelDocument& current() { return doc_; }
     // Drops the last begun action when it changed nothing (a click without a drag).

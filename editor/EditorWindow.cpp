@@ -26,6 +26,7 @@ namespace {
 
 constexpr float kLeftPanel = 270, kRightPanel = 340;
 constexpr float kHandlePixels = 9;
+constexpr double kFrameSeconds = 1.0 / 60;
 constexpr float kPi = 3.14159265f;
 constexpr const char* kBlankScene = "EditorBlank";
 
@@ -117,11 +118,16 @@ struct EditorWindow::State {
     double lastFrame = 0;
     std::string status;
     std::string newKey, newValue;
-    std::map<std::string, std::string> overrideText; // inspector edits not yet applied
+    // The override fields' texts (edits not yet applied) and the values they were made from: a
+    // value changed under a field (by undo) replaces its text.
+    std::map<std::string, std::pair<std::string, std::string>> overrideText;
     std::string nameText;
     int nameFor = -1;   // the object the name field shows ...
     std::string nameOf; // ... and its name then
     std::string lastText;
+    std::string savedText; // the level as last read or saved; empty for a new level
+    std::string shownTitle;
+    bool warnedUnsaved = false;
 
     std::vector<ScriptCommand> script;
     size_t scriptAt = 0;
@@ -152,7 +158,19 @@ struct EditorWindow::State {
             return false;
         }
         say("saved " + options.file.string());
+        savedText = history.doc().compactText();
         return true;
+    }
+
+    // The window's title: the level, its file, and a star while there are unsaved edits.
+    void title(const std::string& text) {
+        const std::string t = "Trufflo editor: level " + std::to_string(options.level) + " (" +
+                              options.file.filename().string() + ")" +
+                              (text == savedText ? "" : " *");
+        if (t != shownTitle && window) {
+            SDL_SetWindowTitle(window, t.c_str());
+            shownTitle = t;
+        }
     }
 
     bool saveReplay() {
@@ -473,10 +491,11 @@ struct EditorWindow::State {
         ImGui::End();
     }
 
-    // Begins an action when a widget starts being changed, ends it when it lets go.
-    void trackItem() {
+    // Begins an action when a widget starts being changed (from the document as the frame began),
+    // ends it when it lets go.
+    void trackItem(const LevelDocument& before) {
         if (ImGui::IsItemActivated())
-            history.edit();
+            history.edit(before);
         if (ImGui::IsItemDeactivated())
             history.dropIfUnchanged();
     }
@@ -511,20 +530,21 @@ struct EditorWindow::State {
             nameText = nameOf = doc().name(i);
         }
         ImGui::TextWrapped("prefab %s", doc().prefab(i).c_str());
+        const LevelDocument before = history.doc();
         engine::Vec2 p = doc().position(i);
         float v2[2] = {p.x, p.y};
         if (ImGui::DragFloat2("position", v2, 0.01f, -20, 20, "%.3f"))
             doc().setPosition(i, {v2[0], v2[1]});
-        trackItem();
+        trackItem(before);
         float r = doc().rotation(i);
         if (ImGui::DragFloat("rotation", &r, 0.5f, -360, 360, "%.1f"))
             doc().setRotation(i, r);
-        trackItem();
+        trackItem(before);
         engine::Vec2 s = doc().scale(i);
         float s2[2] = {s.x, s.y};
         if (ImGui::DragFloat2("scale", s2, 0.01f, -10, 10, "%.3f"))
             doc().setScale(i, {s2[0], s2[1]});
-        trackItem();
+        trackItem(before);
         ImGui::Separator();
         ImGui::Text("Prefab overrides (set)");
         const Json over = doc().overrides(i);
@@ -532,8 +552,9 @@ struct EditorWindow::State {
             const std::string key = it.key();
             if (key == kOutlineKey)
                 continue; // edited as points below
-            if (!overrideText.count(key))
-                overrideText[key] = it->dump();
+            const std::string shown = it->dump();
+            if (!overrideText.count(key) || overrideText[key].second != shown)
+                overrideText[key] = {shown, shown};
             ImGui::PushID(key.c_str());
             if (ImGui::SmallButton("x")) {
                 history.edit().removeOverride(i, key);
@@ -543,9 +564,9 @@ struct EditorWindow::State {
             }
             ImGui::SameLine();
             ImGui::SetNextItemWidth(130);
-            if (ImGui::InputText(key.c_str(), &overrideText[key],
+            if (ImGui::InputText(key.c_str(), &overrideText[key].first,
                                  ImGuiInputTextFlags_EnterReturnsTrue)) {
-                const Json value = Json::parse(overrideText[key], nullptr, false);
+                const Json value = Json::parse(overrideText[key].first, nullptr, false);
                 if (value.is_discarded())
                     say(key + ": not a JSON value");
                 else
@@ -759,6 +780,7 @@ bool EditorWindow::open(std::string& error) {
         if (!d)
             return false;
         s.history = EditHistory(std::move(*d));
+        s.savedText = s.history.doc().compactText();
         s.say("opened " + s.options.file.string());
     } else {
         s.history = EditHistory(LevelDocument::blank(s.options.basePrefab));
@@ -787,8 +809,13 @@ int EditorWindow::run() {
     while (!s.quit) {
         const double now = s.platform.now();
         s.world.input().beginFrame();
-        if (!s.platform.pumpEvents(s.world))
-            break;
+        if (!s.platform.pumpEvents(s.world)) {
+            // Closing with unsaved edits asks once: a second close discards them.
+            if (s.history.doc().compactText() == s.savedText || s.warnedUnsaved)
+                break;
+            s.warnedUnsaved = true;
+            s.say("unsaved edits: Save (Ctrl+S), or close again to discard them");
+        }
         if (s.playing) {
             const float dt = static_cast<float>(std::clamp(now - s.lastFrame, 0.0, 0.1));
             s.world.frame(dt);
@@ -823,12 +850,18 @@ int EditorWindow::run() {
         s.platform.present(s.world);
 
         const std::string text = s.history.doc().compactText();
+        s.title(text);
         if (text != s.lastText) {
             s.lastText = text;
+            s.warnedUnsaved = false;
             s.job.changed(text, now);
         }
         s.job.update(now);
         s.runScript();
+        // At most 60 frames a second, also where the renderer does not wait for the screen.
+        const double spent = s.platform.now() - now;
+        if (spent < kFrameSeconds)
+            SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
     }
     s.stop();
     return s.exitCode;

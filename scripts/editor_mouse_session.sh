@@ -20,8 +20,14 @@ SDL_AUDIODRIVER=dummy "$root/build/trufflo" --edit "$n" --edit-file "$out/level.
     --data-dir "$out/save" --width 1400 --height 800 >"$out/log.txt" 2>&1 &
 game=$!
 trap 'kill $game $xvfb 2>/dev/null || true' EXIT
-sleep 3
-win=$(xdotool search --name Trufflo | head -1)
+win=""
+for _ in $(seq 60); do # the window, once it is up
+    win=$(xdotool search --name "Trufflo editor" 2>/dev/null | head -1) && [ -n "$win" ] && break
+    sleep 0.5
+done
+[ -n "$win" ] || { echo "editor mouse session: no editor window"; exit 1; }
+sleep 1 # SDL may have made the window again for its renderer: the one there now
+win=$(xdotool search --name "Trufflo editor" 2>/dev/null | tail -1)
 xdotool windowfocus "$win"
 pause() { sleep "${1:-0.4}"; }
 at() { xdotool mousemove --window "$win" "$1" "$2"; pause 0.2; }
@@ -53,7 +59,8 @@ at 801 181; xdotool click 1; pause; shot 8-rock-drawn; undo
 at 26 70; xdotool click 1; pause 2; shot 9-playing          # Play ...
 at 30 22; xdotool click 1; pause; shot 10-stopped           # ... and Stop
 rm "$out/level.json"
-xdotool key ctrl+s; pause
+xdotool key ctrl+s
+for _ in $(seq 20); do [ -f "$out/level.json" ] && break; sleep 0.25; done
 if cmp -s "$level_file" "$out/level.json"; then
     echo "editor mouse session: every edit undone, the saved level is as it was"
 else

@@ -15,6 +15,8 @@ public:
     virtual void afterUpdate(World&) {}   // after update, routines and scheduled calls
     virtual void lateUpdate(World&) {}    // after every lateUpdate
     virtual void render(World&) {}
+    // The old scene's objects are gone and the new scene's are not made yet.
+    virtual void beforeSceneLoad(World&) {}
     virtual void sceneLoaded(World&) {}
 };
 

@@ -829,6 +829,8 @@ bool World::performSceneLoad(int index, const std::string& name) {
             d.object.reset();
     processDestroys();
     compactRoutines();
+    for (auto& sys : systems_)
+        sys->beforeSceneLoad(*this);
     currentSceneHandle_ = nextSceneHandle_++;
     activeSceneName_ = name;
     activeSceneIndex_ = index;

@@ -64,16 +64,31 @@ public:
 
 PhysicsSystem::PhysicsSystem(World& world, PhysicsSettings settings)
     : world_(world), settings_(settings),
-      b2world_(std::make_unique<b2World>(toB2(settings.gravity))),
       destructionListener_(std::make_unique<DestructionListener>()),
       contacts_(std::make_unique<ContactReporter>()),
+      contactFilter_(std::make_unique<StaticOnlyFilter>()),
       picking_(std::make_unique<PointerPicking>(*this)) {
+    makeBox2dWorld();
+}
+
+void PhysicsSystem::makeBox2dWorld() {
+    if (b2world_) {
+        b2world_->SetContactListener(nullptr);
+        b2world_->SetContactFilter(nullptr);
+        b2world_->SetDestructionListener(nullptr);
+    }
+    b2world_ = std::make_unique<b2World>(toB2(settings_.gravity));
     b2world_->SetDestructionListener(destructionListener_.get());
     b2world_->SetContactListener(contacts_->listener());
-    contactFilter_ = std::make_unique<StaticOnlyFilter>();
     b2world_->SetContactFilter(contactFilter_.get());
     b2BodyDef ground;
     ground_ = b2world_->CreateBody(&ground);
+}
+
+void PhysicsSystem::beforeSceneLoad(World&) {
+    if (bodies_.empty() && colliders_.empty() && joints_.empty() && effectors_.empty() &&
+        !b2world_->IsLocked())
+        makeBox2dWorld();
 }
 
 // The world's objects are gone (or never hear of it again) when the system goes.

@@ -75,6 +75,10 @@ public:
     size_t bodyCount() const { return bodies_.size(); }
 
     // System hooks.
+    // With no body, collider or joint left, the next scene gets a new Box2D world: a scene
+    // then runs the same however many scenes ran before it (a rebuilt level stands bit for
+    // bit where it stood), as Box2D's order of contacts follows the history of its world.
+    void beforeSceneLoad(World&) override;
     void beginFrame(World&) override;
     void fixedStep(World&) override;
     void pointerEvents(World&) override;
@@ -82,6 +86,7 @@ public:
 
 private:
     class DestructionListener;
+    void makeBox2dWorld();
 
     // Registration, from the components' awake and onDestroy.
     uint32_t nextSerial() { return ++serialCounter_; }

@@ -22,6 +22,8 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Replay.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/SortKey.h"
 #include "level/ClassLevelController.h"
 #include "level/HintCharge.h"
 #include "level/HintSettings.h"
@@ -84,10 +86,14 @@ std::vector<SeenPointer> scriptPointer(const engine::Replay& script, const engin
 
 class Hint : public hud_test::HudWorld {
 protected:
-    void startLevel() {
-        makeWorld(false, true);
+    void startLevel(int level = kLevel) {
+        makeWorld(/*audio=*/true, /*physics=*/true);
+        // Presses on overlapping colliders go to the one drawn on top, as in the game.
+        world->system<engine::PhysicsSystem>()->pickOrder = [](const engine::GameObject& o) {
+            return engine::renderSortKey(o);
+        };
         useGameScenes();
-        ASSERT_TRUE(world->loadSceneNow("Level_" + std::to_string(kLevel)));
+        ASSERT_TRUE(world->loadSceneNow("Level_" + std::to_string(level)));
         recorder = world->addSystem<CopyInputRecorder>();
         frame_ = 0;
         script_ = engine::Replay();
@@ -172,9 +178,7 @@ TEST_F(Hint, TheGhostPlaysTheProvenReplayOnACopyAndTheLevelComesBackBitForBit) {
     const engine::Replay solution = hud_test::provenReplay(kLevel);
     ASSERT_GT(recorder->seen.size(), solution.lastFrame()) << "the copy saw the whole script";
     EXPECT_EQ(recorder->seen, scriptPointer(solution, *world->mainCamera(), recorder->seen.size()));
-    if (!ClassFlags::IsKids) { // the kids edition plays the easy variant of the level
-        EXPECT_EQ(recorder->fewestAcorns, 0) << "the solution won the copy";
-    }
+    EXPECT_EQ(recorder->fewestAcorns, 0) << "the solution won the copy";
 
     // The attempt goes on from there: the second proven rope, at its own moment of the
     // attempt, wins it as it wins the proven run.
@@ -186,9 +190,40 @@ TEST_F(Hint, TheGhostPlaysTheProvenReplayOnACopyAndTheLevelComesBackBitForBit) {
         e.frame += shift;
     play({second});
     run(second.back().frame - frame_ + 400);
-    if (!ClassFlags::IsKids) {
-        EXPECT_EQ(ClassAcorn::CountAcornsOnLevel, 0);
+    EXPECT_EQ(ClassAcorn::CountAcornsOnLevel, 0);
+}
+
+// On every shipped level the hint's copy is the proven run: its solution wins it.
+TEST_F(Hint, OnEveryLevelTheCopyIsWonByItsSolution) {
+    int shown = 0;
+    for (int level = 1; level <= ClassFlags::CountLevels; ++level) {
+        const std::filesystem::path replay = std::filesystem::path(TRUFFLO_DATA_DIR) / "replays" /
+                                             ("Level_" + std::to_string(level) + ".json");
+        const std::filesystem::path scene = std::filesystem::path(TRUFFLO_DATA_DIR) / "scenes" /
+                                            ("Level_" + std::to_string(level) + ".json");
+        if (!std::filesystem::exists(replay) || !std::filesystem::exists(scene))
+            continue;
+        SCOPED_TRACE("level " + std::to_string(level));
+        ClassFlags::IsKids = true; // free
+        startLevel(level);
+        run(30);
+        const WorldState before = pressHint(frame_);
+        ASSERT_TRUE(LevelHint::of(*world).active());
+        ASSERT_GT(runWhileHint(), 0);
+        EXPECT_EQ(recorder->fewestAcorns, 0) << "the solution wins the copy";
+        const WorldState after = hud_test::stateOf(*world);
+        EXPECT_EQ(after, before);
+        if (after != before) {
+            for (size_t i = 0; i < std::min(after.bodies.size(), before.bodies.size()); ++i)
+                if (after.bodies[i] != before.bodies[i]) {
+                    ADD_FAILURE() << before.bodies[i] << "\n" << after.bodies[i];
+                    break;
+                }
+            EXPECT_EQ(after.ropes, before.ropes);
+        }
+        ++shown;
     }
+    EXPECT_GT(shown, 30);
 }
 
 enum class Ender { Escape, Tap };

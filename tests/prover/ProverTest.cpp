@@ -17,6 +17,7 @@
 #include "tools/prover/LevelFacts.h"
 #include "tools/prover/Move.h"
 #include "tools/prover/ProverWorld.h"
+#include "tools/prover/RopeMoves.h"
 #include "tools/prover/Search.h"
 #include "tools/prover/TeachingLevels.h"
 
@@ -221,6 +222,31 @@ TEST(ProverFacts, TheMechanicsNameTheGadgets) {
     EXPECT_EQ(facts.find("bolt"), std::string::npos) << facts;
     std::error_code ec;
     std::filesystem::remove_all(saveDir("facts"), ec);
+}
+
+// A cut swipe must not start where a gadget takes the press (it would work the gadget and cut
+// nothing): on a bolt's bar, yes; beside it, or on a winch's crank with no rope yet, no.
+TEST(ProverMoves, APressIsTakenOnlyByAGadgetThatTakesPresses) {
+    const std::string fixture = std::string(TRUFFLO_TEST_DATA) + "/levels/PressOnGadget.json";
+    prover::ProverWorld w;
+    std::string error;
+    ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR, fixture, saveDir("press"), error)) << error;
+    while (w.frame() < 40)
+        w.step();
+    const engine::Vec3 bar = w.world().find("boltLeft/bar")->transform().position();
+    const engine::Vec3 crank = w.world().find("winch/crank")->transform().position();
+    struct Case {
+        const char* what;
+        engine::Vec2 at;
+        bool taken;
+    };
+    for (const Case& c : {Case{"the bolt's bar", {bar.x, bar.y}, true},
+                          Case{"beside the bar", {bar.x, bar.y + 0.6f}, false},
+                          Case{"a dormant winch's crank", {crank.x, crank.y}, false},
+                          Case{"open sky", {-5, 3}, false}})
+        EXPECT_EQ(prover::pressTakenByGadget(c.at), c.taken) << c.what;
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir("press"), ec);
 }
 
 // A self-moving platform makes moments of its own: it comes in under the piggy on its shelf (once

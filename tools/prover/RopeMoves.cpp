@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/bodies/ClassMouseSelectedObjects.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "level/ClassLevelController.h"
 #include "objects/ClassPiggy.h"
@@ -88,6 +90,27 @@ private:
     std::string label_;
 };
 
+} // namespace
+
+bool pressTakenByGadget(engine::Vec2 p) {
+    for (ClassMouseSelectedObjects* o :
+         ClassMouseSelectedObjects::ArrMouseSelectedObjects.items()) {
+        if (!o->gameObject().activeInHierarchy() || o->isNoForeSelect)
+            continue;
+        if (o->isMouseReactOnlyArea && !o->arrAreasMouseReact.empty()) {
+            if (o->isInReactArea(p))
+                return true;
+            continue;
+        }
+        for (const engine::Collider2D* c : o->gameObject().getComponents<engine::Collider2D>())
+            if (c->isActiveAndEnabled() && c->overlapPoint(p))
+                return true;
+    }
+    return false;
+}
+
+namespace {
+
 class CutRope : public Move {
 public:
     CutRope(ClassRope& rope, std::string label) : rope_(&rope), label_(std::move(label)) {}
@@ -107,6 +130,10 @@ public:
             n = n.magnitude() > 0 ? n.normalized() : engine::Vec2{1, 0};
             start_ = mid + n * kSwipeHalf;
             end_ = mid - n * kSwipeHalf;
+            // A press on a gadget (a winch's crank beside its rope) would take it, not cut:
+            // a player swipes from the other side.
+            if (pressTakenByGadget(start_) && !pressTakenByGadget(end_))
+                std::swap(start_, end_);
             world.pointer(Type::Down, start_);
         } else if (step <= kSwipeFrames) {
             const float t = static_cast<float>(step) / kSwipeFrames;
