@@ -18,6 +18,9 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/SortKey.h"
 #include "level/ClassLevelController.h"
+#include "level/TestMesh.h"
+#include "objects/ClassAcorn.h"
+#include "objects/ClassEggShapka.h"
 
 namespace {
 
@@ -46,6 +49,11 @@ TEST_P(EasyLevel, ItsMarkedObjectsAreGoneAndItsReplayWinsIt) {
         return engine::renderSortKey(o);
     };
     useGameScenes();
+    // What an earlier level of this process left behind, as a fresh game start has it.
+    ClassLevelController::resetLevelStatics();
+    ClassAcorn::CountAcornsOnLevel = 0;
+    ClassEggShapka::Ii = 0;
+    TestMesh::isStart = false;
     ASSERT_TRUE(world->loadSceneNow("Level_" + std::to_string(level)));
 
     const std::string name = "Level_" + std::to_string(level);
