@@ -1,9 +1,11 @@
 #include "app/Game.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iomanip>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 #include "app/EditorProver.h"
@@ -235,14 +237,24 @@ int Game::run() {
     const bool stopWhenDecided = !options_.expect.empty();
 
     // One loop for both modes: headless frames are a fixed 1/60 s, window frames the time
-    // since the last one; a window run without --frames goes on until the window closes.
+    // since the last one; a window run without --frames goes on until the window closes. A
+    // replay counts frames, so a window playing one keeps the fixed frame too, paced to the
+    // clock, and plays exactly as headless does.
+    const bool fixedFrames = options_.headless || replay_;
     double last = platform_->now();
     for (int64_t i = 0; frames < 0 || i < frames; ++i) {
         float dt = kHeadlessFrame;
-        if (!options_.headless) {
+        if (!fixedFrames) {
             const double now = platform_->now();
             dt = static_cast<float>(now - last);
             last = now;
+        } else if (!options_.headless) {
+            last += kHeadlessFrame;
+            const double ahead = last - platform_->now();
+            if (ahead > 0)
+                std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+            else if (ahead < -0.25)
+                last = platform_->now(); // far behind (a stall): do not race to catch up
         }
         if (!frame(dt))
             break;

@@ -42,12 +42,12 @@ struct GameRun {
     std::string output;
 };
 
-GameRun runGame(const std::string& args) {
+GameRun runGame(const std::string& args, bool headless = true) {
     const std::string dataDir =
         (std::filesystem::temp_directory_path() / ("trufflo_levels_" + std::to_string(::getpid())))
             .string();
-    const std::string command = std::string(TRUFFLO_EXE) + " --headless --data-dir " + dataDir +
-                                " " + args + " 2>/dev/null";
+    const std::string command = std::string(TRUFFLO_EXE) + (headless ? " --headless" : "") +
+                                " --data-dir " + dataDir + " " + args + " 2>/dev/null";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -101,6 +101,21 @@ TEST(LevelRunner, WrongExpectationFails) {
         GameRun run = runGame("--level 1 --replay " + replayOf(1) + " --expect " + expect);
         EXPECT_NE(run.exitCode, 0) << expect << "\n" << run.output;
     }
+}
+
+// A replay counts frames: played in a window (paced to the clock) it ends as it does headless,
+// on the same frame, whatever the window's frame times are.
+TEST(LevelRunner, AReplayInAWindowPlaysAsItDoesHeadless) {
+    const std::string args = "--level 3 --frames 1500 --replay " + replayOf(3) + " --expect win";
+    const GameRun headless = runGame(args);
+    const GameRun window = runGame(args, /*headless=*/false);
+    ASSERT_EQ(headless.exitCode, 0) << headless.output;
+    EXPECT_EQ(window.exitCode, 0) << window.output;
+    const auto verdict = [](const std::string& out) {
+        const auto at = out.find("won at frame");
+        return at == std::string::npos ? std::string("no win") : out.substr(at, 20);
+    };
+    EXPECT_EQ(verdict(window.output), verdict(headless.output));
 }
 
 // The build list names the ten first levels at least (the level tools keep it numbered).

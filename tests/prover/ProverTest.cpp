@@ -249,9 +249,9 @@ TEST(ProverMoves, APressIsTakenOnlyByAGadgetThatTakesPresses) {
     std::filesystem::remove_all(saveDir("press"), ec);
 }
 
-// A self-moving platform makes moments of its own: it comes in under the piggy on its shelf (once
-// each way across) and turns back at each end, and a run with nothing else moving goes on
-// while it runs rather than stopping as still.
+// A self-moving platform makes moments of its own: it comes in under the piggy on its shelf and
+// under the bubble beside it (each once each way across) and turns back at each end, and a run
+// with nothing else moving goes on while it runs rather than stopping as still.
 TEST(ProverMoments, ASelfMovingPlatformComesUnderThePiggyAndTurns) {
     prover::ProverWorld w;
     std::string error;
@@ -269,20 +269,25 @@ TEST(ProverMoments, ASelfMovingPlatformComesUnderThePiggyAndTurns) {
             under.push_back(m.frame);
         if (m.why == "a platform turns")
             turns.push_back(m.frame);
-        EXPECT_EQ(m.moves, std::vector<std::string>{"rope piggy -> peg"}) << m.why;
+        EXPECT_EQ(m.moves,
+                  (std::vector<std::string>{"rope piggy -> peg", "tap bubble at (-0.5, 2.0)"}))
+            << m.why;
     }
-    // Back and forth at a steady speed: the turns come evenly, one comes-under between two.
+    // Back and forth at a steady speed: the turns come evenly. Between two turns it comes under
+    // the piggy; running left it also comes under the bubble (running right it starts under it).
     ASSERT_GE(under.size(), 3u) << "moments: " << r.moments.size();
     ASSERT_GE(turns.size(), 3u);
     const double crossing = static_cast<double>(turns[1] - turns[0]);
     EXPECT_GT(crossing, 30);
     for (size_t i = 2; i < turns.size(); ++i)
         EXPECT_NEAR(static_cast<double>(turns[i] - turns[i - 1]), crossing, 3) << i;
+    std::vector<long> perCrossing;
     for (size_t i = 1; i < turns.size(); ++i)
-        EXPECT_EQ(std::count_if(under.begin(), under.end(),
-                                [&](uint64_t f) { return f > turns[i - 1] && f < turns[i]; }),
-                  1)
-            << "between turns " << i - 1 << " and " << i;
+        perCrossing.push_back(std::count_if(under.begin(), under.end(), [&](uint64_t f) {
+            return f > turns[i - 1] && f < turns[i];
+        }));
+    for (size_t i = 1; i < perCrossing.size(); ++i)
+        EXPECT_EQ(perCrossing[i - 1] + perCrossing[i], 3) << ::testing::PrintToString(perCrossing);
     EXPECT_GT(r.frame, 600u) << "the run stopped while the platform ran";
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

@@ -44,14 +44,16 @@ bool PlatformComesUnder::fires(const Snapshot& before, const Snapshot& now) cons
         const Snapshot::Platform* q = find(before, p.id);
         if (!q)
             continue;
-        for (const auto& b : now.bodies) {
-            if (!b.anchor || b.position.y <= p.position.y)
-                continue;
-            const bool wasUnder = std::fabs(b.position.x - q->position.x) < q->halfWidth;
-            const bool isUnder = std::fabs(b.position.x - p.position.x) < p.halfWidth;
-            if (isUnder && !wasUnder)
+        auto comesUnder = [&](engine::Vec2 at) {
+            return at.y > p.position.y && std::fabs(at.x - p.position.x) < p.halfWidth &&
+                   std::fabs(at.x - q->position.x) >= q->halfWidth;
+        };
+        for (const auto& b : now.bodies)
+            if (b.anchor && comesUnder(b.position))
                 return true;
-        }
+        for (engine::Vec2 bubble : now.bubbles)
+            if (comesUnder(bubble))
+                return true;
     }
     return false;
 }
