@@ -2,7 +2,7 @@
 """Renders levels at their start headless and lays them out as one contact sheet, with each
 level's number and season written under it.
 
-    scripts/contact_sheet.py 11 22 docs/levels-11-22.png
+    scripts/contact_sheet.py 11 40 docs/levels-11-40.png
 
 Run from the repository root after a build (TRUFFLO names another executable). Needs Pillow
 (the Debian package python3-pil)."""
