@@ -457,3 +457,17 @@ TEST(ProverTeachingLevels, TheDesignersListIsReadAndBadLinesAreNamed) {
         }
     }
 }
+
+TEST(ProverSearch, ALevelWhereWaitingLosesIsStillSearched) {
+    // Level 71: the crate under the acorn burns down on a clock, so doing nothing loses; the
+    // moves made before the loss still lead to the win.
+    OpenLevel l(71);
+    ASSERT_TRUE(l.ok) << l.error;
+    prover::SearchOptions o;
+    o.workers = 2;
+    const prover::SearchReport r = prover::search(l.world, 71, o);
+    ASSERT_FALSE(r.depths.empty());
+    EXPECT_EQ(r.depths[0].lost, 1);
+    EXPECT_EQ(r.fewest, 3);
+    EXPECT_FALSE(r.oneMoveWins());
+}

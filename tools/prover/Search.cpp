@@ -187,10 +187,11 @@ SearchReport search(ProverWorld& world, int level, const SearchOptions& o) {
         if (bounded)
             break;
         // The next depth: each undecided sequence followed by each move at each moment after
-        // its last move, in depth-first order.
+        // its last move, in depth-first order. A lost run goes on too: its moments all come
+        // before the loss, so a level whose clock runs out (waiting loses) is still searched.
         std::vector<Node> deeper;
         for (const Node& n : layer) {
-            if (!n.result.valid || n.result.outcome != Outcome::None)
+            if (!n.result.valid || n.result.outcome == Outcome::Won)
                 continue;
             for (size_t m = 0; m < n.result.moments.size(); ++m)
                 for (size_t k = 0; k < n.result.moments[m].moves.size(); ++k) {
