@@ -44,7 +44,6 @@ private:
     bool focusStillValid(engine::World& world) const;
 
     engine::Ref<engine::GameObject> focus_;
-    bool overlayAdded_ = false;
 };
 
 // Adds the keyboard to a world (and its focus ring to the world's renderer, when there is one).
