@@ -19,6 +19,7 @@
 #include "level/HintCharge.h"
 #include "level/LevelRequirements.h"
 #include "level/LevelUndo.h"
+#include "level/TestMesh.h"
 #include "menus/AutoFade.h"
 #include "menus/ClassButMusic.h"
 #include "menus/ClassButSound.h"
@@ -313,6 +314,13 @@ bool ClassLevelController::outScreenLimits(float& limitX, float& limitY) const {
     limitX = outScreenX;
     limitY = outScreenY;
     return true;
+}
+
+void ClassLevelController::clearLevelLeftovers() {
+    resetLevelStatics();
+    ClassEggShapka::Ii = 0;
+    ClassAcorn::CountAcornsOnLevel = 0;
+    TestMesh::isStart = false;
 }
 
 void ClassLevelController::destroy() {

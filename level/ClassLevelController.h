@@ -60,6 +60,10 @@ public:
     void levelLose();
     void waitShowAutoPromo();
 
+    // What a level's teardown resets. A world destroyed without its teardown (runs one after
+    // another in a tool or test process) leaves these behind; call this before the next level.
+    static void clearLevelLeftovers();
+
     static void registerType(engine::Registry& registry);
 
 private:

@@ -243,9 +243,10 @@ void ClassIconLevel::onUIPointerDown() {
 }
 
 void ClassIconLevel::onUIPointerUp() {
-    clickSelect();
+    // Back again on release; a release that starts a level removes it in clickSelect.
     if (ClassFingerSelect* finger = ClassFingerSelect::FingerSelect.get())
-        finger->iconUnselected(); // released without starting a level: back again
+        finger->iconUnselected();
+    clickSelect();
     tint(imageOpen, engine::Color::white());
     tint(imagePassed, engine::Color::white());
 }

@@ -18,9 +18,6 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/SortKey.h"
 #include "level/ClassLevelController.h"
-#include "level/TestMesh.h"
-#include "objects/ClassAcorn.h"
-#include "objects/ClassEggShapka.h"
 
 namespace {
 
@@ -50,10 +47,7 @@ TEST_P(EasyLevel, ItsMarkedObjectsAreGoneAndItsReplayWinsIt) {
     };
     useGameScenes();
     // What an earlier level of this process left behind, as a fresh game start has it.
-    ClassLevelController::resetLevelStatics();
-    ClassAcorn::CountAcornsOnLevel = 0;
-    ClassEggShapka::Ii = 0;
-    TestMesh::isStart = false;
+    ClassLevelController::clearLevelLeftovers();
     ASSERT_TRUE(world->loadSceneNow("Level_" + std::to_string(level)));
 
     const std::string name = "Level_" + std::to_string(level);

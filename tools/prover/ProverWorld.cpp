@@ -18,9 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
 #include "level/ClassLevelController.h"
-#include "level/TestMesh.h"
 #include "objects/ClassAcorn.h"
-#include "objects/ClassEggShapka.h"
 
 namespace prover {
 
@@ -58,10 +56,7 @@ bool ProverWorld::setUp(const std::filesystem::path& dataDir, const std::filesys
                         std::string& error) {
     // A world torn down without its hooks (a finished run in this process) leaves behind the
     // level statics its scene's teardown resets; reset them as that teardown does.
-    ClassLevelController::resetLevelStatics();
-    ClassAcorn::CountAcornsOnLevel = 0;
-    ClassEggShapka::Ii = 0;
-    TestMesh::isStart = false;
+    ClassLevelController::clearLevelLeftovers();
 
     std::filesystem::create_directories(saveDir);
     store_ = engine::PreferenceStore::open(saveDir / "save.db");
