@@ -122,6 +122,25 @@ TEST(ProverJob, ABlockComingToRestIsAMoment) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// Loose spikes are watched like the breakables: while they slide down the slope the run is not
+// "still", and once they have dropped into the thorns (gone) that is a moment, after the slide.
+TEST(ProverJob, LooseSpikesFallingAwayAreWaitedForAndAMoment) {
+    prover::ProverWorld w;
+    std::string error;
+    const auto dir = saveDir("loose");
+    ASSERT_TRUE(w.openScene(
+        TRUFFLO_DATA_DIR, std::string(TRUFFLO_TEST_DATA) + "/levels/LooseSpikes.json", dir, error))
+        << error;
+    const prover::JobResult r = prover::runJob(w, {}, {});
+    const auto rest = std::find_if(r.moments.begin(), r.moments.end(),
+                                   [](const auto& m) { return m.why == "a block comes to rest"; });
+    ASSERT_NE(rest, r.moments.end()) << "stopped at frame " << r.frame;
+    EXPECT_GT(rest->frame, 60u);
+    EXPECT_GE(r.frame, rest->frame); // the run went on until the spikes were gone
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 // The gadgets' own moves: each is proposed (a fan's knob slid either way, the platform dragged
 // to each end, the valve circled each way round, the jump platform tapped) and each one played
 // moves its gadget (the jump platform's tap goes to its base, and its platform moves); the two
