@@ -312,10 +312,31 @@ TEST(ProverMoments, ASelfMovingPlatformComesUnderThePiggyAndTurns) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// A level in the build list whose scene is missing, and one outside the list, are refused. The
+// missing scene is made by a data folder of links to the game's own, but for one level's scene
+// (every listed level has its scene in the game).
 TEST(ProverMoves, AnUnknownLevelIsRefused) {
-    OpenLevel missing(78); // listed, its scene not made yet
-    EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.error.find("no scene file"), std::string::npos) << missing.error;
+    namespace fs = std::filesystem;
+    const fs::path data(TRUFFLO_DATA_DIR);
+    const fs::path partial = saveDir("partial-data");
+    fs::create_directories(partial / "scenes");
+    for (const auto& e : fs::directory_iterator(data))
+        if (e.path().filename() != "scenes")
+            fs::create_directory_symlink(e.path(), partial / e.path().filename());
+    for (const auto& e : fs::directory_iterator(data / "scenes"))
+        if (e.path().filename() != "Level_5.json")
+            fs::create_symlink(e.path(), partial / "scenes" / e.path().filename());
+    {
+        prover::ProverWorld w;
+        std::string error;
+        EXPECT_FALSE(w.open(partial, 5, saveDir("missing"), error));
+        EXPECT_NE(error.find("no scene file"), std::string::npos) << error;
+        EXPECT_TRUE(w.open(partial, 4, saveDir("present"), error)) << error;
+    }
+    std::error_code ec;
+    fs::remove_all(partial, ec);
+    fs::remove_all(saveDir("missing"), ec);
+    fs::remove_all(saveDir("present"), ec);
     OpenLevel outside(500);
     EXPECT_FALSE(outside.ok);
 }
