@@ -3,7 +3,8 @@
 // level selector, every shipped level, and the sandbox scene with 500 extra sprites (upright,
 // translucent, a third rotated); then each level with a winning replay in data/replays played
 // from its first frame. Prints the median frame and the 95th percentile of each case.
-// Usage: render_bench [frames per case]   (default 200)
+// Usage: render_bench [frames per case] [name]   (default 200; name: only the cases whose name
+// holds it)
 
 #include <cstdio>
 #include <cstdlib>
@@ -129,7 +130,10 @@ int main(int argc, char** argv) {
 
     std::printf("frame of logic + software render at 1280x720 (median of %d frames)\n", frames);
     double worstLevel = 0, worstPlayed = 0;
+    const char* only = argc > 2 ? argv[2] : nullptr;
     for (const Case& c : cases) {
+        if (only && c.name.find(only) == std::string::npos)
+            continue;
         Result r = run(c, frames);
         double m = r.medianMs;
         if (c.scene.rfind("Level_", 0) == 0)

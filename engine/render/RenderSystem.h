@@ -11,6 +11,7 @@
 #include "engine/core/System.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/StillLayer.h"
 
 namespace engine {
@@ -69,6 +70,7 @@ private:
     std::vector<OverlayPainter*> overlays_;
     DrawList list_;
     StillLayer still_;
+    ScaledCopies copies_; // software renderer only
     bool stillLayer_ = true;
     uint64_t frames_ = 0;
 };
