@@ -118,7 +118,7 @@ void RenderSystem::render(World& world) {
     SDL_Color clear;
     std::memcpy(&clear, &packed, sizeof clear);
     // A hardware renderer stretches as it draws; the software one is spared repeated stretches.
-    ScaledCopies* copies = device_->isSoftware() ? &copies_ : nullptr;
+    ScaledCopies* copies = scaledCopies_ && device_->isSoftware() ? &copies_ : nullptr;
     if (stillLayer_) {
         still_.draw(device_->sdl(), SDL_GetRenderTarget(device_->sdl()), device_->width(),
                     device_->height(), clear, list_, copies, device_->frameStamp());
@@ -137,6 +137,12 @@ void RenderSystem::setStillLayer(bool on) {
     stillLayer_ = on;
     if (!on)
         still_.reset();
+}
+
+void RenderSystem::setScaledCopies(bool on) {
+    scaledCopies_ = on;
+    if (!on)
+        copies_.reset();
 }
 
 Image RenderSystem::renderToImage(World& world, const Camera& camera, int width, int height) {
