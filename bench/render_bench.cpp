@@ -156,6 +156,7 @@ Result run(const Case& c, int frames) {
 int main(int argc, char** argv) {
     engine::log::setLevel(engine::log::Level::Warn);
     int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    std::string filter = argc > 2 ? argv[2] : "";
     std::vector<Case> cases = {{"Menu", "Menu"}, {"Selector", "Selector"}};
     std::vector<std::string> levels;
     {
@@ -177,9 +178,8 @@ int main(int argc, char** argv) {
 
     std::printf("frame of logic + software render at 1280x720 (median of %d frames)\n", frames);
     double worstLevel = 0, worstPlayed = 0;
-    const char* only = argc > 2 ? argv[2] : nullptr;
     for (const Case& c : cases) {
-        if (only && c.name.find(only) == std::string::npos)
+        if (c.name.find(filter) == std::string::npos)
             continue;
         Result r = run(c, frames);
         double m = r.medianMs;
