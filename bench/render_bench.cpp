@@ -2,9 +2,14 @@
 // frame (the headless screenshot path), against the 16.7 ms of a 60 Hz frame: the menu, the
 // level selector, every shipped level, and the sandbox scene with 500 extra sprites (upright,
 // translucent, a third rotated); then each level with a winning replay in data/replays played
-// from its first frame. Prints the median frame and the 95th percentile of each case.
-// Usage: render_bench [frames per case]   (default 200)
+// from its first frame. Prints the median frame and the 95th percentile of each case, and for the
+// played levels the frame split into logic (up to the end of late update) and drawing, and the
+// median and 95th percentile over every played frame of every level.
+// Usage: render_bench [frames per case] [name filter]   (default 200; a filter such as "played"
+// or "Level_9" keeps the cases whose name holds it)
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +48,14 @@ void addSprites(engine::World& world, int count, float rotatedShare, bool transl
     }
 }
 
+// Marks where the frame's logic ends (after every late update) and the drawing ends; added after
+// the game's systems, so its hooks run last in their phase.
+struct PhaseProbe : engine::System {
+    bench::Clock::time_point logicDone, renderDone;
+    void lateUpdate(engine::World&) override { logicDone = bench::Clock::now(); }
+    void render(engine::World&) override { renderDone = bench::Clock::now(); }
+};
+
 struct Case {
     std::string name;
     std::string scene;
@@ -57,7 +70,15 @@ struct Result {
     double medianMs = 0;
     double p95Ms = 0;
     size_t commands = 0, fromLayer = 0; // of the last frame
+    std::vector<double> frames, logic;  // played levels: every timed frame, and its logic part
 };
+
+double percentile(std::vector<double> v, int percent) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() * size_t(percent) / 100];
+}
 
 Result run(const Case& c, int frames) {
     bench::GameBench game(true);
@@ -65,6 +86,7 @@ Result run(const Case& c, int frames) {
         std::fprintf(stderr, "render_bench: no offscreen renderer\n");
         std::exit(1);
     }
+    auto* probe = game.world->addSystem<PhaseProbe>();
     game.world->loadSceneNow(c.scene);
     if (!c.replay.empty()) {
         // The winning replay from its first frame: ropes swing and are cut, acorns fly.
@@ -74,7 +96,7 @@ Result run(const Case& c, int frames) {
             std::fprintf(stderr, "render_bench: %s\n", error.c_str());
             std::exit(1);
         }
-        std::vector<double> ms;
+        std::vector<double> ms, logic;
         uint64_t end = replay->lastFrame() + 60;
         for (uint64_t i = 0; i < end; ++i) {
             auto t0 = bench::Clock::now();
@@ -82,13 +104,14 @@ Result run(const Case& c, int frames) {
             replay->apply(*game.world, game.world->time().frameCount);
             game.world->frame(1.0f / 60.0f);
             game.platform->present(*game.world);
-            if (i >= 10) // the first frames make the level's textures
+            if (i >= 10) { // the first frames make the level's textures
                 ms.push_back(bench::msSince(t0));
+                logic.push_back(
+                    std::chrono::duration<double, std::milli>(probe->logicDone - t0).count());
+            }
         }
-        std::sort(ms.begin(), ms.end());
         const auto& stats = game.world->system<engine::RenderSystem>()->stillLayer().stats();
-        return {bench::median(ms), ms.empty() ? 0 : ms[ms.size() * 95 / 100], stats.commands,
-                stats.fromLayer};
+        return {bench::median(ms), percentile(ms, 95), stats.commands, stats.fromLayer, ms, logic};
     }
     addSprites(*game.world, c.extras, c.rotatedShare, c.translucent);
     for (int i = 0; i < kWarmUpFrames; ++i) // every sprite rasterised before timing
@@ -100,8 +123,7 @@ Result run(const Case& c, int frames) {
         ms.push_back(bench::msSince(t0));
     }
     const auto& stats = game.world->system<engine::RenderSystem>()->stillLayer().stats();
-    std::sort(ms.begin(), ms.end());
-    return {bench::median(ms), ms[ms.size() * 95 / 100], stats.commands, stats.fromLayer};
+    return {bench::median(ms), percentile(ms, 95), stats.commands, stats.fromLayer, {}, {}};
 }
 
 } // namespace
@@ -109,6 +131,7 @@ Result run(const Case& c, int frames) {
 int main(int argc, char** argv) {
     engine::log::setLevel(engine::log::Level::Warn);
     int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    std::string filter = argc > 2 ? argv[2] : "";
     std::vector<Case> cases = {{"Menu", "Menu"}, {"Selector", "Selector"}};
     std::vector<std::string> levels;
     {
@@ -129,18 +152,34 @@ int main(int argc, char** argv) {
 
     std::printf("frame of logic + software render at 1280x720 (median of %d frames)\n", frames);
     double worstLevel = 0, worstPlayed = 0;
+    std::vector<double> played, playedLogic, levelP95;
     for (const Case& c : cases) {
+        if (c.name.find(filter) == std::string::npos)
+            continue;
         Result r = run(c, frames);
         double m = r.medianMs;
         if (c.scene.rfind("Level_", 0) == 0)
             worstLevel = std::max(worstLevel, m);
-        if (!c.replay.empty())
-            worstPlayed = std::max(worstPlayed, r.p95Ms);
         std::printf("  %-32s %6.2f ms  %.3f of 16.7 ms  95%% under %6.2f ms  (%zu of %zu draws "
-                    "kept as still)\n",
+                    "kept as still)",
                     c.name.c_str(), m, m / kBudgetMs, r.p95Ms, r.fromLayer, r.commands);
+        if (!c.replay.empty()) {
+            worstPlayed = std::max(worstPlayed, r.p95Ms);
+            levelP95.push_back(r.p95Ms);
+            played.insert(played.end(), r.frames.begin(), r.frames.end());
+            playedLogic.insert(playedLogic.end(), r.logic.begin(), r.logic.end());
+            std::printf("  logic %.2f / %.2f ms", bench::median(r.logic), percentile(r.logic, 95));
+        }
+        std::printf("\n");
         std::fflush(stdout);
     }
+    if (!played.empty())
+        std::printf("  every played frame of %zu levels: median %.2f ms, 95%% under %.2f ms (logic "
+                    "%.2f / %.2f ms); the levels' 95th percentiles: median %.2f ms, highest %.2f "
+                    "ms\n",
+                    levelP95.size(), bench::median(played), percentile(played, 95),
+                    bench::median(playedLogic), percentile(playedLogic, 95),
+                    bench::median(levelP95), worstPlayed);
     std::printf("  slowest level %.2f ms (target <= 4 ms; while played, 95%% of frames under "
                 "%.2f ms); 500 sprites a third rotated: target <= 8 ms\n",
                 worstLevel, worstPlayed);
