@@ -61,14 +61,12 @@ float Canvas::worldUnitsPerCanvasUnit(const Camera* cam) const {
 }
 
 void Canvas::place() {
-    place(world().mainCamera());
+    const Camera* cam = world().mainCamera();
+    place(cam, cam ? cam->center() : Vec2{});
 }
 
-void Canvas::place(const Camera* cam) {
+void Canvas::place(const Camera* cam, Vec2 center) {
     Transform& t = transform();
-    Vec2 center;
-    if (cam)
-        center = cam->center();
     float k = worldUnitsPerCanvasUnit(cam);
     Vec3 parentScale = t.parent() ? t.parent()->lossyScale() : Vec3{1, 1, 1};
     Vec3 wanted{parentScale.x != 0 ? k / parentScale.x : k,

@@ -42,8 +42,9 @@ public:
     float worldUnitsPerCanvasUnit(const Camera* mainCamera) const;
     // Puts the canvas object at the camera's centre with that scale.
     void place();
-    // The same with the world's main camera already known (the layout pass looks it up once).
-    void place(const Camera* mainCamera);
+    // The same with the world's main camera and its centre already known (the layout pass
+    // looks them up once for every canvas).
+    void place(const Camera* mainCamera, Vec2 cameraCenter);
 
 private:
     // What the remembered scale factor was worked out from.

@@ -146,6 +146,12 @@ View UiSystem::uiView(const World& world) {
 
 std::vector<Canvas*> UiSystem::canvases(World& world) const {
     std::vector<Canvas*> out;
+    collectCanvases(world, out);
+    return out;
+}
+
+void UiSystem::collectCanvases(World& world, std::vector<Canvas*>& out) const {
+    out.clear();
     for (const Ref<Component>& member : world.setMembers<Canvas>()) {
         auto* c = static_cast<Canvas*>(member.get());
         const GameObject& o = c->gameObject();
@@ -158,13 +164,14 @@ std::vector<Canvas*> UiSystem::canvases(World& world) const {
             return a->sortingOrder < b->sortingOrder;
         return hierarchyBefore(a->gameObject(), b->gameObject());
     });
-    return out;
 }
 
 void UiSystem::layout(World& world) {
     const Camera* camera = world.mainCamera();
-    for (Canvas* c : canvases(world)) {
-        c->place(camera);
+    Vec2 center = camera ? camera->center() : Vec2{};
+    collectCanvases(world, layoutOrder_);
+    for (Canvas* c : layoutOrder_) {
+        c->place(camera, center);
         layoutTree(c->gameObject(), UIRect::parentArea(c->transform()));
     }
 }
