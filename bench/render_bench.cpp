@@ -1,17 +1,21 @@
 // A frame of game logic plus the software renderer at 1280 x 720 drawing into the offscreen
 // frame (the headless screenshot path), against the 16.7 ms of a 60 Hz frame: the menu, the
 // level selector, every shipped level, and the sandbox scene with 500 extra sprites (upright,
-// translucent, a third rotated); then each level with a winning replay in data/replays played
-// from its first frame. Prints the median frame and the 95th percentile of each case, and for the
-// played levels the frame split into logic (up to the end of late update) and drawing, and the
-// median and 95th percentile over every played frame of every level.
-// Usage: render_bench [frames per case] [name filter]   (default 200; a filter such as "played"
-// or "Level_9" keeps the cases whose name holds it)
+// translucent, a third rotated, all of them moving); then each level with a winning replay in
+// data/replays played from its first frame. Prints the median frame and the 95th percentile of
+// each case, and for the standing cases whether the last frame has the pixels of the same frame
+// drawn plainly (no still layer, no changed rectangles, no kept stretches); for the played
+// levels the frame split into logic (up to the end of late update) and drawing, and the median
+// and 95th percentile over every played frame of every level.
+// Usage: render_bench [frames per case] [name]   (default 200; name: only the cases whose name
+// holds it)
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -20,6 +24,7 @@
 #include "BenchGame.h"
 #include "engine/Log.h"
 #include "engine/input/Replay.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -28,14 +33,23 @@ namespace {
 constexpr double kBudgetMs = 1000.0 / 60.0;
 constexpr int kWarmUpFrames = 30;
 
-void addSprites(engine::World& world, int count, float rotatedShare, bool translucent) {
+struct Extra {
+    engine::GameObject* object;
+    engine::Vec3 start;
+};
+
+std::vector<Extra> addSprites(engine::World& world, int count, float rotatedShare,
+                              bool translucent) {
+    std::vector<Extra> out;
     const char* sprites[] = {"Sprites/Sandbox/acorn", "Sprites/Sandbox/star", "Sprites/Sandbox/peg",
                              "Sprites/Sandbox/cloud"};
     std::mt19937 rng(42);
     std::uniform_real_distribution<float> x(-6.2f, 6.2f), y(-3.4f, 3.4f), unit(0, 1);
     for (int i = 0; i < count; ++i) {
         engine::GameObject* o = world.createObject("extra" + std::to_string(i));
-        o->transform().setPosition({x(rng), y(rng), 0});
+        engine::Vec3 at{x(rng), y(rng), 0};
+        o->transform().setPosition(at);
+        out.push_back({o, at});
         o->transform().setLocalScale({0.3f + 0.4f * unit(rng), 0.3f + 0.4f * unit(rng), 1});
         if (unit(rng) < rotatedShare)
             o->transform().setLocalRotation(360 * unit(rng));
@@ -46,14 +60,14 @@ void addSprites(engine::World& world, int count, float rotatedShare, bool transl
         if (translucent) // a tint other than opaque white
             r->color.a = alpha;
     }
+    return out;
 }
 
-// Marks where the frame's logic ends (after every late update) and the drawing ends; added after
-// the game's systems, so its hooks run last in their phase.
+// Marks where the frame's logic ends (after every late update); added after the game's systems,
+// so its hook runs last in its phase.
 struct PhaseProbe : engine::System {
-    bench::Clock::time_point logicDone, renderDone;
+    bench::Clock::time_point logicDone;
     void lateUpdate(engine::World&) override { logicDone = bench::Clock::now(); }
-    void render(engine::World&) override { renderDone = bench::Clock::now(); }
 };
 
 struct Case {
@@ -62,6 +76,7 @@ struct Case {
     int extras = 0;
     float rotatedShare = 0;
     bool translucent = false;
+    bool moving = false; // the extra sprites drift every frame
     std::filesystem::path replay =
         {}; // played from the level's first frame instead of standing still
 };
@@ -70,6 +85,8 @@ struct Result {
     double medianMs = 0;
     double p95Ms = 0;
     size_t commands = 0, fromLayer = 0; // of the last frame
+    double redrawnShare = 1;            // of the last frame's pixels
+    int samePixels = -1;                // 1: as drawn plainly, 0: not, -1: not checked
     std::vector<double> frames, logic;  // played levels: every timed frame, and its logic part
 };
 
@@ -78,6 +95,19 @@ double percentile(std::vector<double> v, int percent) {
         return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() * size_t(percent) / 100];
+}
+
+// The world's frame drawn again, as it stands, with and without the renderer's shortcuts.
+int samePixelsAsPlain(bench::GameBench& game) {
+    auto* render = game.world->system<engine::RenderSystem>();
+    render->render(*game.world);
+    engine::Image fast = render->device().readFrame();
+    render->setStillLayer(false);
+    render->setScaledCopies(false);
+    render->render(*game.world);
+    engine::Image plain = render->device().readFrame();
+    return fast.width() == plain.width() && fast.height() == plain.height() &&
+           std::memcmp(fast.bytes(), plain.bytes(), size_t(fast.pitch()) * fast.height()) == 0;
 }
 
 Result run(const Case& c, int frames) {
@@ -111,19 +141,38 @@ Result run(const Case& c, int frames) {
             }
         }
         const auto& stats = game.world->system<engine::RenderSystem>()->stillLayer().stats();
-        return {bench::median(ms), percentile(ms, 95), stats.commands, stats.fromLayer, ms, logic};
+        Result r{bench::median(ms), percentile(ms, 95), stats.commands, stats.fromLayer};
+        r.frames = ms;
+        r.logic = logic;
+        return r;
     }
-    addSprites(*game.world, c.extras, c.rotatedShare, c.translucent);
-    for (int i = 0; i < kWarmUpFrames; ++i) // every sprite rasterised before timing
+    std::vector<Extra> extras = addSprites(*game.world, c.extras, c.rotatedShare, c.translucent);
+    auto drift = [&](int frame) {
+        if (!c.moving)
+            return;
+        for (size_t k = 0; k < extras.size(); ++k) {
+            float t = 0.05f * float(frame) + float(k);
+            engine::Vec3 p = extras[k].start;
+            extras[k].object->transform().setPosition({p.x + 0.3f * std::sin(t), p.y, 0});
+        }
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) { // every sprite rasterised before timing
+        drift(i);
         game.frame();
+    }
     std::vector<double> ms;
     for (int i = 0; i < frames; ++i) {
         auto t0 = bench::Clock::now();
+        drift(kWarmUpFrames + i);
         game.frame();
         ms.push_back(bench::msSince(t0));
     }
     const auto& stats = game.world->system<engine::RenderSystem>()->stillLayer().stats();
-    return {bench::median(ms), percentile(ms, 95), stats.commands, stats.fromLayer, {}, {}};
+    std::sort(ms.begin(), ms.end());
+    Result r{bench::median(ms), ms[ms.size() * 95 / 100], stats.commands, stats.fromLayer};
+    r.redrawnShare = double(stats.pixels) / (1280.0 * 720.0);
+    r.samePixels = samePixelsAsPlain(game);
+    return r;
 }
 
 } // namespace
@@ -143,12 +192,13 @@ int main(int argc, char** argv) {
     for (const std::string& level : levels) {
         auto replay = std::filesystem::path(TRUFFLO_DATA_DIR) / "replays" / (level + ".json");
         if (std::filesystem::exists(replay))
-            cases.push_back({level + " played", level, 0, 0, false, replay});
+            cases.push_back({level + " played", level, 0, 0, false, false, replay});
     }
     cases.push_back({"Sandbox", "Sandbox"});
     cases.push_back({"Sandbox + 500 sprites", "Sandbox", 500});
     cases.push_back({"Sandbox + 500 translucent", "Sandbox", 500, 0, true});
     cases.push_back({"Sandbox + 500, a third rotated", "Sandbox", 500, 1.0f / 3});
+    cases.push_back({"Sandbox + 500 rotated, moving", "Sandbox", 500, 1.0f / 3, false, true});
 
     std::printf("frame of logic + software render at 1280x720 (median of %d frames)\n", frames);
     double worstLevel = 0, worstPlayed = 0;
@@ -161,8 +211,12 @@ int main(int argc, char** argv) {
         if (c.scene.rfind("Level_", 0) == 0)
             worstLevel = std::max(worstLevel, m);
         std::printf("  %-32s %6.2f ms  %.3f of 16.7 ms  95%% under %6.2f ms  (%zu of %zu draws "
-                    "kept as still)",
-                    c.name.c_str(), m, m / kBudgetMs, r.p95Ms, r.fromLayer, r.commands);
+                    "kept as still, %.0f%% of the pixels drawn again%s)",
+                    c.name.c_str(), m, m / kBudgetMs, r.p95Ms, r.fromLayer, r.commands,
+                    100 * r.redrawnShare,
+                    r.samePixels < 0   ? ""
+                    : r.samePixels > 0 ? "; pixels as drawn plainly"
+                                       : "; PIXELS DIFFER from the plain drawing");
         if (!c.replay.empty()) {
             worstPlayed = std::max(worstPlayed, r.p95Ms);
             levelP95.push_back(r.p95Ms);

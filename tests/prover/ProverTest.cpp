@@ -123,6 +123,25 @@ TEST(ProverJob, ABlockComingToRestIsAMoment) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// Loose spikes are watched like the breakables: while they slide down the slope the run is not
+// "still", and once they have dropped into the thorns (gone) that is a moment, after the slide.
+TEST(ProverJob, LooseSpikesFallingAwayAreWaitedForAndAMoment) {
+    prover::ProverWorld w;
+    std::string error;
+    const auto dir = saveDir("loose");
+    ASSERT_TRUE(w.openScene(
+        TRUFFLO_DATA_DIR, std::string(TRUFFLO_TEST_DATA) + "/levels/LooseSpikes.json", dir, error))
+        << error;
+    const prover::JobResult r = prover::runJob(w, {}, {});
+    const auto rest = std::find_if(r.moments.begin(), r.moments.end(),
+                                   [](const auto& m) { return m.why == "a block comes to rest"; });
+    ASSERT_NE(rest, r.moments.end()) << "stopped at frame " << r.frame;
+    EXPECT_GT(rest->frame, 60u);
+    EXPECT_GE(r.frame, rest->frame); // the run went on until the spikes were gone
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
 // The gadgets' own moves: each is proposed (a fan's knob slid either way, the platform dragged
 // to each end, the valve circled each way round, the jump platform tapped) and each one played
 // moves its gadget (the jump platform's tap goes to its base, and its platform moves); the two
@@ -294,10 +313,31 @@ TEST(ProverMoments, ASelfMovingPlatformComesUnderThePiggyAndTurns) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// A level in the build list whose scene is missing, and one outside the list, are refused. The
+// missing scene is made by a data folder of links to the game's own, but for one level's scene
+// (every listed level has its scene in the game).
 TEST(ProverMoves, AnUnknownLevelIsRefused) {
-    OpenLevel missing(78); // listed, its scene not made yet
-    EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.error.find("no scene file"), std::string::npos) << missing.error;
+    namespace fs = std::filesystem;
+    const fs::path data(TRUFFLO_DATA_DIR);
+    const fs::path partial = saveDir("partial-data");
+    fs::create_directories(partial / "scenes");
+    for (const auto& e : fs::directory_iterator(data))
+        if (e.path().filename() != "scenes")
+            fs::create_directory_symlink(e.path(), partial / e.path().filename());
+    for (const auto& e : fs::directory_iterator(data / "scenes"))
+        if (e.path().filename() != "Level_5.json")
+            fs::create_symlink(e.path(), partial / "scenes" / e.path().filename());
+    {
+        prover::ProverWorld w;
+        std::string error;
+        EXPECT_FALSE(w.open(partial, 5, saveDir("missing"), error));
+        EXPECT_NE(error.find("no scene file"), std::string::npos) << error;
+        EXPECT_TRUE(w.open(partial, 4, saveDir("present"), error)) << error;
+    }
+    std::error_code ec;
+    fs::remove_all(partial, ec);
+    fs::remove_all(saveDir("missing"), ec);
+    fs::remove_all(saveDir("present"), ec);
     OpenLevel outside(500);
     EXPECT_FALSE(outside.ok);
 }
