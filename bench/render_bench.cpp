@@ -84,10 +84,10 @@ struct Case {
 struct Result {
     double medianMs = 0;
     double p95Ms = 0;
-    size_t commands = 0, fromLayer = 0; // of the last frame
-    double redrawnShare = 1;            // of the last frame's pixels
-    int samePixels = -1;                // 1: as drawn plainly, 0: not, -1: not checked
-    std::vector<double> frames, logic;  // played levels: every timed frame, and its logic part
+    size_t commands = 0, fromLayer = 0;    // of the last frame
+    double redrawnShare = 1;               // of the last frame's pixels
+    int samePixels = -1;                   // 1: as drawn plainly, 0: not, -1: not checked
+    std::vector<double> frames{}, logic{}; // played levels: every timed frame, and its logic part
 };
 
 double percentile(std::vector<double> v, int percent) {
