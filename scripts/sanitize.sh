@@ -22,5 +22,13 @@ MESA=""
 for lib in /usr/lib/x86_64-linux-gnu/libEGL_mesa.so.0 /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so; do
     [ -e "$lib" ] && MESA="$MESA${MESA:+:}$lib"
 done
-LD_PRELOAD="$MESA${LD_PRELOAD:+:$LD_PRELOAD}" ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
+# The prover's search over every level is the longest test by far and, under the sanitizers,
+# takes most of a CI run; the normal build proves every level, this one searches a sample
+# that meets every gadget and breakable once (the level tests still play every shipped replay).
+PROVEN_SAMPLE="9 22 28 30 31 36 39 46 50 52 55 57 63 71"
+LD_PRELOAD="$MESA${LD_PRELOAD:+:$LD_PRELOAD}" ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" \
+    -E '^levels_proven$'
+# shellcheck disable=SC2086 # the sample is a list of level numbers
+LD_PRELOAD="$MESA${LD_PRELOAD:+:$LD_PRELOAD}" "$BUILD/tools/prover/trufflo_prover" --check \
+    --jobs "$JOBS" --data data $PROVEN_SAMPLE
 ./scripts/fuzz.sh "${TRUFFLO_FUZZ_SECONDS:-15}" "$BUILD"
