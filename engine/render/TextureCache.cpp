@@ -134,7 +134,7 @@ Texture TextureCache::sprite(const SpriteAsset& asset, float scale) {
         if (!best) {
             float made = std::min(bucketScale(wanted), maxScale);
             if (deferring_) {
-                // Made with the frame's other new pictures (deferred()): the frame is then
+                // Made with the frame's other new pictures (makeDeferred()): the frame is then
                 // recorded again. A picture already asked for this frame serves as it would.
                 for (const Deferred& d : deferred_)
                     if (d.asset.name == asset.name && d.scale >= wanted * 0.999f &&
