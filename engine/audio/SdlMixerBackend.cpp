@@ -131,8 +131,8 @@ private:
         std::string error;
         std::optional<WavInfo> info = readWavInfo(file, error);
         if (!info || info->format != 1 || info->bitsPerSample != 16 || format_ != AUDIO_S16LSB ||
-            info->channels != deviceChannels_ || info->sampleRate != uint32_t(frequency_) ||
-            info->frames == 0)
+            info->channels != deviceChannels_ || info->blockAlign != 2 * deviceChannels_ ||
+            info->sampleRate != uint32_t(frequency_) || info->frames == 0)
             return false;
         const uint64_t bytes = info->frames * info->blockAlign;
         const size_t length = size_t(info->dataOffset + bytes);
