@@ -43,6 +43,10 @@ public:
     // (an address may come back for another picture).
     uint64_t newTextureId() { return ++textureIds_; }
 
+    // Counts the whole frames drawn into the frame, so a drawer can tell whether the frame
+    // still holds its own last picture.
+    uint64_t* frameStamp() { return &frameStamp_; }
+
     // The window's drawable size changed: the frame follows it.
     void resize(int width, int height);
     // Points drawing at the frame.
@@ -69,6 +73,7 @@ private:
     std::string name_;
     bool holdsVideo_ = false;
     uint64_t textureIds_ = 0;
+    uint64_t frameStamp_ = 0;
 };
 
 } // namespace engine
