@@ -127,6 +127,11 @@ void RenderSystem::render(World& world) {
     std::memcpy(&clear, &packed, sizeof clear);
     // A hardware renderer stretches as it draws; the software one is spared repeated stretches.
     ScaledCopies* copies = scaledCopies_ && device_->isSoftware() ? &copies_ : nullptr;
+    if (device_->targetLosses() != targetLossesSeen_) {
+        targetLossesSeen_ = device_->targetLosses();
+        still_.reset();
+        copies_.reset();
+    }
     if (stillLayer_) {
         still_.draw(device_->sdl(), SDL_GetRenderTarget(device_->sdl()), device_->width(),
                     device_->height(), clear, list_, copies, device_->frameStamp());

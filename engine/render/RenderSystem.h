@@ -78,6 +78,7 @@ private:
     bool stillLayer_ = true;
     bool scaledCopies_ = true;
     uint64_t frames_ = 0;
+    uint64_t targetLossesSeen_ = 0;
 };
 
 } // namespace engine

@@ -200,4 +200,34 @@ TEST_F(StillLayer, AFrameDrawnByAnotherIsNotTakenForTheLastOne) {
     EXPECT_TRUE(render->stillLayer().stats().partial);
 }
 
+// The window system may empty the render targets (the frame and the kept pictures): the next
+// frame is the scene drawn whole again, not the damage drawn over what was lost.
+TEST_F(StillLayer, LostRenderTargetsAreDrawnAgainWhole) {
+    open(160, 90);
+    makeCamera(0.45f, {}, {0.2f, 0.3f, 0.4f, 1});
+    std::string small = solidSvg("small", 20, 20, "#40e060");
+    makeSprite(small, {0, 0, 0}, "a");
+    makeSprite(small, {0.3f, 0.1f, 0}, "b");
+    auto* render = world->system<engine::RenderSystem>();
+    engine::Image before;
+    for (int i = 0; i < 6; ++i)
+        before = renderFrame();
+    ASSERT_TRUE(render->stillLayer().stats().partial);
+    const uint64_t rebuilds = render->stillLayer().rebuilds();
+    SDL_Renderer* sdl = render->device().sdl();
+    SDL_SetRenderDrawColor(sdl, 255, 0, 255, 255); // what is left after the loss
+    SDL_RenderClear(sdl);
+    render->device().targetsLost();
+    engine::Image after = renderFrame();
+    EXPECT_FALSE(render->stillLayer().stats().partial);
+    ASSERT_EQ(before.height(), after.height());
+    EXPECT_EQ(0,
+              std::memcmp(before.bytes(), after.bytes(), size_t(before.pitch()) * before.height()));
+    for (int i = 0; i < 5; ++i)
+        after = renderFrame();
+    EXPECT_GT(render->stillLayer().rebuilds(), rebuilds) << "the lost layer is made again";
+    EXPECT_EQ(0,
+              std::memcmp(before.bytes(), after.bytes(), size_t(before.pitch()) * before.height()));
+}
+
 } // namespace
