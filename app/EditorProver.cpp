@@ -93,11 +93,19 @@ bool proofResultFromJson(const std::string& text, editor::ProofResult& r) {
 editor::ProofResult proveLevelText(const std::filesystem::path& dataDir,
                                    const std::filesystem::path& workDir,
                                    const std::string& sceneText, int level, int workers,
-                                   int maxDepth, int maxRuns, std::string* replayScript) {
+                                   const prover::LevelBounds& fixed, std::string* replayScript) {
     editor::ProofResult out;
     // The checker's worlds run without the systems whose absence the engine logs.
     engine::log::setLevel(
         static_cast<engine::log::Level>(static_cast<int>(engine::log::Level::Error) + 1));
+    // The level's own search bounds; a faulty file is said before anything is run.
+    std::string boundsError;
+    const auto bounds = prover::readProverBounds(dataDir / prover::kBoundsFile, boundsError);
+    if (!bounds) {
+        out.loaded = false;
+        out.error = boundsError;
+        return out;
+    }
     const std::filesystem::path scenes = workDir / "scenes";
     std::filesystem::create_directories(scenes);
     const std::string name = "Level_" + std::to_string(level);
@@ -168,9 +176,8 @@ editor::ProofResult proveLevelText(const std::filesystem::path& dataDir,
     }
     prover::SearchOptions options;
     options.workers = workers;
-    options.maxDepth = maxDepth;
-    options.maxRuns = maxRuns;
-    const prover::SearchReport r = prover::search(world, level, options);
+    const prover::SearchReport r =
+        prover::search(world, level, bounds->optionsFor(level, options, fixed));
     out.finished = r.finished;
     out.fewest = r.fewest;
     out.wins = r.winsUpToFewest();
@@ -189,8 +196,8 @@ editor::ProofResult proveLevelText(const std::filesystem::path& dataDir,
     return out;
 }
 
-EditorProver::EditorProver(std::filesystem::path dataDir, int workers, int maxDepth, int maxRuns)
-    : dataDir_(std::move(dataDir)), workers_(workers), maxDepth_(maxDepth), maxRuns_(maxRuns) {}
+EditorProver::EditorProver(std::filesystem::path dataDir, int workers, prover::LevelBounds fixed)
+    : dataDir_(std::move(dataDir)), workers_(workers), fixed_(fixed) {}
 
 EditorProver::~EditorProver() {
     cancel();
@@ -209,8 +216,8 @@ bool EditorProver::start(const std::string& sceneText, int level) {
         ::setpgid(0, 0);
         // The search's scratch files go under the proof's folder, which a cancel removes.
         ::setenv("TMPDIR", dir_.c_str(), 1);
-        editor::ProofResult r = proveLevelText(dataDir_, dir_, sceneText, level, workers_,
-                                               maxDepth_, maxRuns_, nullptr);
+        editor::ProofResult r =
+            proveLevelText(dataDir_, dir_, sceneText, level, workers_, fixed_, nullptr);
         std::ofstream(dir_ / "result.json.tmp") << proofResultJson(r);
         std::filesystem::rename(dir_ / "result.json.tmp", dir_ / "result.json", ec);
         std::fflush(nullptr);

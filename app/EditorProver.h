@@ -8,11 +8,14 @@
 #include <sys/types.h>
 
 #include "editor/ProofJob.h"
+#include "tools/prover/ProverBounds.h"
 
 class EditorProver : public editor::ProofRunner {
 public:
-    // `dataDir`: the game's data (resources, build list, teaching levels).
-    EditorProver(std::filesystem::path dataDir, int workers, int maxDepth, int maxRuns);
+    // `dataDir`: the game's data (resources, build list, teaching levels, the levels' own
+    // prover bounds, which the proof keeps as trufflo_prover --check does). `fixed` bounds
+    // go over every level's (a test's small search).
+    EditorProver(std::filesystem::path dataDir, int workers, prover::LevelBounds fixed = {});
     ~EditorProver() override;
 
     bool start(const std::string& sceneText, int level) override;
@@ -23,7 +26,8 @@ private:
     void cleanUp();
 
     std::filesystem::path dataDir_;
-    int workers_, maxDepth_, maxRuns_;
+    int workers_;
+    prover::LevelBounds fixed_;
     pid_t child_ = -1;
     std::filesystem::path dir_;
     std::optional<editor::ProofResult> failed_; // a start that failed, reported on the poll
@@ -35,8 +39,9 @@ std::string proofResultJson(const editor::ProofResult& r);
 bool proofResultFromJson(const std::string& text, editor::ProofResult& r);
 
 // Proves `sceneText` as level `level` in this process (the child's work; also for tools that
-// run it in a process of their own). `workDir` holds the scene and the runs' files.
+// run it in a process of their own). `workDir` holds the scene and the runs' files. The search
+// keeps the level's bounds from the data folder's prover_bounds.json, `fixed` over them.
 editor::ProofResult proveLevelText(const std::filesystem::path& dataDir,
                                    const std::filesystem::path& workDir,
                                    const std::string& sceneText, int level, int workers,
-                                   int maxDepth, int maxRuns, std::string* replayScript);
+                                   const prover::LevelBounds& fixed, std::string* replayScript);

@@ -307,9 +307,9 @@ int Game::runEditor() {
     o.script = options_.editScript;
     o.playDir = std::filesystem::temp_directory_path() /
                 ("trufflo-editor-play-" + std::to_string(::getpid()));
-    // The bounds of trufflo_prover --check, with three simulations at once: the editor shares
-    // the machine.
-    EditorProver prover(data_.root, 3, 3, 4000);
+    // The bounds of trufflo_prover --check (the level's own, else the defaults), with three
+    // simulations at once: the editor shares the machine.
+    EditorProver prover(data_.root, 3);
     editor::EditorWindow window(*world_, *platform_, sdl->device(), sdl->window(), prover, o);
     std::string error;
     if (!window.open(error)) {

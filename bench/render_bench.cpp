@@ -1,12 +1,17 @@
 // A frame of game logic plus the software renderer at 1280 x 720 drawing into the offscreen
 // frame (the headless screenshot path), against the 16.7 ms of a 60 Hz frame: the menu, the
 // level selector, every shipped level, and the sandbox scene with 500 extra sprites (upright,
-// translucent, a third rotated); then each level with a winning replay in data/replays played
-// from its first frame. Prints the median frame and the 95th percentile of each case.
-// Usage: render_bench [frames per case]   (default 200)
+// translucent, a third rotated, all of them moving); then each level with a winning replay in
+// data/replays played from its first frame. Prints the median frame and the 95th percentile of
+// each case, and for the standing cases whether the last frame has the pixels of the same frame
+// drawn plainly (no still layer, no changed rectangles, no kept stretches).
+// Usage: render_bench [frames per case] [name]   (default 200; name: only the cases whose name
+// holds it)
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -15,6 +20,7 @@
 #include "BenchGame.h"
 #include "engine/Log.h"
 #include "engine/input/Replay.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -23,14 +29,23 @@ namespace {
 constexpr double kBudgetMs = 1000.0 / 60.0;
 constexpr int kWarmUpFrames = 30;
 
-void addSprites(engine::World& world, int count, float rotatedShare, bool translucent) {
+struct Extra {
+    engine::GameObject* object;
+    engine::Vec3 start;
+};
+
+std::vector<Extra> addSprites(engine::World& world, int count, float rotatedShare,
+                              bool translucent) {
+    std::vector<Extra> out;
     const char* sprites[] = {"Sprites/Sandbox/acorn", "Sprites/Sandbox/star", "Sprites/Sandbox/peg",
                              "Sprites/Sandbox/cloud"};
     std::mt19937 rng(42);
     std::uniform_real_distribution<float> x(-6.2f, 6.2f), y(-3.4f, 3.4f), unit(0, 1);
     for (int i = 0; i < count; ++i) {
         engine::GameObject* o = world.createObject("extra" + std::to_string(i));
-        o->transform().setPosition({x(rng), y(rng), 0});
+        engine::Vec3 at{x(rng), y(rng), 0};
+        o->transform().setPosition(at);
+        out.push_back({o, at});
         o->transform().setLocalScale({0.3f + 0.4f * unit(rng), 0.3f + 0.4f * unit(rng), 1});
         if (unit(rng) < rotatedShare)
             o->transform().setLocalRotation(360 * unit(rng));
@@ -41,6 +56,7 @@ void addSprites(engine::World& world, int count, float rotatedShare, bool transl
         if (translucent) // a tint other than opaque white
             r->color.a = alpha;
     }
+    return out;
 }
 
 struct Case {
@@ -49,6 +65,7 @@ struct Case {
     int extras = 0;
     float rotatedShare = 0;
     bool translucent = false;
+    bool moving = false; // the extra sprites drift every frame
     std::filesystem::path replay =
         {}; // played from the level's first frame instead of standing still
 };
@@ -57,7 +74,22 @@ struct Result {
     double medianMs = 0;
     double p95Ms = 0;
     size_t commands = 0, fromLayer = 0; // of the last frame
+    double redrawnShare = 1;            // of the last frame's pixels
+    int samePixels = -1;                // 1: as drawn plainly, 0: not, -1: not checked
 };
+
+// The world's frame drawn again, as it stands, with and without the renderer's shortcuts.
+int samePixelsAsPlain(bench::GameBench& game) {
+    auto* render = game.world->system<engine::RenderSystem>();
+    render->render(*game.world);
+    engine::Image fast = render->device().readFrame();
+    render->setStillLayer(false);
+    render->setScaledCopies(false);
+    render->render(*game.world);
+    engine::Image plain = render->device().readFrame();
+    return fast.width() == plain.width() && fast.height() == plain.height() &&
+           std::memcmp(fast.bytes(), plain.bytes(), size_t(fast.pitch()) * fast.height()) == 0;
+}
 
 Result run(const Case& c, int frames) {
     bench::GameBench game(true);
@@ -90,18 +122,33 @@ Result run(const Case& c, int frames) {
         return {bench::median(ms), ms.empty() ? 0 : ms[ms.size() * 95 / 100], stats.commands,
                 stats.fromLayer};
     }
-    addSprites(*game.world, c.extras, c.rotatedShare, c.translucent);
-    for (int i = 0; i < kWarmUpFrames; ++i) // every sprite rasterised before timing
+    std::vector<Extra> extras = addSprites(*game.world, c.extras, c.rotatedShare, c.translucent);
+    auto drift = [&](int frame) {
+        if (!c.moving)
+            return;
+        for (size_t k = 0; k < extras.size(); ++k) {
+            float t = 0.05f * float(frame) + float(k);
+            engine::Vec3 p = extras[k].start;
+            extras[k].object->transform().setPosition({p.x + 0.3f * std::sin(t), p.y, 0});
+        }
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) { // every sprite rasterised before timing
+        drift(i);
         game.frame();
+    }
     std::vector<double> ms;
     for (int i = 0; i < frames; ++i) {
         auto t0 = bench::Clock::now();
+        drift(kWarmUpFrames + i);
         game.frame();
         ms.push_back(bench::msSince(t0));
     }
     const auto& stats = game.world->system<engine::RenderSystem>()->stillLayer().stats();
     std::sort(ms.begin(), ms.end());
-    return {bench::median(ms), ms[ms.size() * 95 / 100], stats.commands, stats.fromLayer};
+    Result r{bench::median(ms), ms[ms.size() * 95 / 100], stats.commands, stats.fromLayer};
+    r.redrawnShare = double(stats.pixels) / (1280.0 * 720.0);
+    r.samePixels = samePixelsAsPlain(game);
+    return r;
 }
 
 } // namespace
@@ -109,6 +156,7 @@ Result run(const Case& c, int frames) {
 int main(int argc, char** argv) {
     engine::log::setLevel(engine::log::Level::Warn);
     int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    std::string filter = argc > 2 ? argv[2] : "";
     std::vector<Case> cases = {{"Menu", "Menu"}, {"Selector", "Selector"}};
     std::vector<std::string> levels;
     {
@@ -120,16 +168,19 @@ int main(int argc, char** argv) {
     for (const std::string& level : levels) {
         auto replay = std::filesystem::path(TRUFFLO_DATA_DIR) / "replays" / (level + ".json");
         if (std::filesystem::exists(replay))
-            cases.push_back({level + " played", level, 0, 0, false, replay});
+            cases.push_back({level + " played", level, 0, 0, false, false, replay});
     }
     cases.push_back({"Sandbox", "Sandbox"});
     cases.push_back({"Sandbox + 500 sprites", "Sandbox", 500});
     cases.push_back({"Sandbox + 500 translucent", "Sandbox", 500, 0, true});
     cases.push_back({"Sandbox + 500, a third rotated", "Sandbox", 500, 1.0f / 3});
+    cases.push_back({"Sandbox + 500 rotated, moving", "Sandbox", 500, 1.0f / 3, false, true});
 
     std::printf("frame of logic + software render at 1280x720 (median of %d frames)\n", frames);
     double worstLevel = 0, worstPlayed = 0;
     for (const Case& c : cases) {
+        if (c.name.find(filter) == std::string::npos)
+            continue;
         Result r = run(c, frames);
         double m = r.medianMs;
         if (c.scene.rfind("Level_", 0) == 0)
@@ -137,8 +188,12 @@ int main(int argc, char** argv) {
         if (!c.replay.empty())
             worstPlayed = std::max(worstPlayed, r.p95Ms);
         std::printf("  %-32s %6.2f ms  %.3f of 16.7 ms  95%% under %6.2f ms  (%zu of %zu draws "
-                    "kept as still)\n",
-                    c.name.c_str(), m, m / kBudgetMs, r.p95Ms, r.fromLayer, r.commands);
+                    "kept as still, %.0f%% of the pixels drawn again%s)\n",
+                    c.name.c_str(), m, m / kBudgetMs, r.p95Ms, r.fromLayer, r.commands,
+                    100 * r.redrawnShare,
+                    r.samePixels < 0   ? ""
+                    : r.samePixels > 0 ? "; pixels as drawn plainly"
+                                       : "; PIXELS DIFFER from the plain drawing");
         std::fflush(stdout);
     }
     std::printf("  slowest level %.2f ms (target <= 4 ms; while played, 95%% of frames under "

@@ -846,6 +846,9 @@ int EditorWindow::run() {
         }
         ImGui::Render();
         s.renderer->render(ImGui::GetDrawData());
+        // The panels drew into the frame: the game's renderer must not take it for its own last
+        // picture and draw only what changed over it.
+        ++*s.device.frameStamp();
         keysPressed.clear();
         s.platform.present(s.world);
 

@@ -2,6 +2,7 @@
 # Renders the same scenes headless with two game executables and compares the PNGs pixel by
 # pixel: scripts/compare_frames.sh OLD_TRUFFLO NEW_TRUFFLO [OUT_DIR]
 # Each case runs a fixed number of frames from the same seed, so the frames must be identical.
+# EXTRA_ARGS are added to every run (e.g. EXTRA_ARGS="--width 480 --height 320").
 set -euo pipefail
 old=$(realpath "$1")
 new=$(realpath "$2")
@@ -23,7 +24,7 @@ for c in "${cases[@]}"; do
     exe=$old; [ $which = new ] && exe=$new
     rm -rf "$out/data_$which"
     # shellcheck disable=SC2086
-    "$exe" --headless $c --data-dir "$out/data_$which" --screenshot "$out/${name}_$which.png" >/dev/null 2>&1
+    "$exe" --headless $c ${EXTRA_ARGS:-} --data-dir "$out/data_$which" --screenshot "$out/${name}_$which.png" >/dev/null 2>&1
   done
   if python3 - "$out/${name}_old.png" "$out/${name}_new.png" <<'PY'
 import sys, zlib, struct

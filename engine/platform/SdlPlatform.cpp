@@ -163,6 +163,9 @@ bool SdlPlatform::pumpEvents(World& world) {
         case SDL_QUIT:
             open = false;
             break;
+        case SDL_RENDER_TARGETS_RESET:
+            device_->targetsLost();
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESIZED)

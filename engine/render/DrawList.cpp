@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/ScaledCopies.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -111,7 +113,7 @@ void DrawList::copyFrom(const DrawList& from, size_t i) {
     commands_.push_back(c);
 }
 
-void DrawList::issue(SDL_Renderer* r, size_t i) const {
+void DrawList::issue(SDL_Renderer* r, size_t i, ScaledCopies* copies) const {
     const DrawCommand& c = commands_[i];
     if (c.kind == DrawCommand::Kind::Geometry) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
@@ -126,14 +128,29 @@ void DrawList::issue(SDL_Renderer* r, size_t i) const {
                               static_cast<int>(c.indexCount), sizeof(int));
         return;
     }
-    SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-    SDL_SetTextureAlphaMod(c.texture, c.color.a);
-    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-    if (c.kind == DrawCommand::Kind::Copy)
-        SDL_RenderCopyF(r, c.texture, &c.src, &c.dst);
-    else
-        SDL_RenderCopyExF(r, c.texture, &c.src, &c.dst, c.angle, nullptr,
+    SDL_Texture* texture = c.texture;
+    SDL_Rect src = c.src;
+    SDL_FRect dst = c.dst;
+    // The renderer draws at the whole pixels of the size, so a copy that size is the stretch.
+    int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
+    if (copies)
+        if (SDL_Texture* copy = copies->find(r, c.texture, c.textureId, c.src, w, h)) {
+            texture = copy;
+            src = {0, 0, w, h};
+            dst.w = float(w);
+            dst.h = float(h);
+        }
+    SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(texture, c.color.a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (c.kind == DrawCommand::Kind::Copy) {
+        SDL_RenderCopyF(r, texture, &src, &dst);
+    } else {
+        // Turned about the centre of the size asked, as without the copy.
+        SDL_FPoint centre{c.dst.w / 2, c.dst.h / 2};
+        SDL_RenderCopyExF(r, texture, &src, &dst, c.angle, &centre,
                           static_cast<SDL_RendererFlip>(c.flip));
+    }
 }
 
 } // namespace engine

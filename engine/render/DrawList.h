@@ -30,6 +30,8 @@ struct DrawCommand {
     bool keepable() const { return texture == nullptr || textureId != 0; }
 };
 
+class ScaledCopies;
+
 class DrawList {
 public:
     void clear();
@@ -48,8 +50,8 @@ public:
     bool same(size_t a, const DrawList& other, size_t b) const;
     // Appends command i of `from` (with its vertices).
     void copyFrom(const DrawList& from, size_t i);
-    // Sends command i to the renderer.
-    void issue(SDL_Renderer* renderer, size_t i) const;
+    // Sends command i to the renderer; a scaled copy comes from `copies` when it has it.
+    void issue(SDL_Renderer* renderer, size_t i, ScaledCopies* copies = nullptr) const;
 
 private:
     bool clip(DrawCommand& c, float x0, float y0, float x1, float y1, int w, int h);

@@ -41,6 +41,17 @@ public:
     // (an address may come back for another picture).
     uint64_t newTextureId() { return ++textureIds_; }
 
+    // Counts the whole frames drawn into the frame, so a drawer can tell whether the frame
+    // still holds its own last picture.
+    uint64_t* frameStamp() { return &frameStamp_; }
+    // The renderer threw away what its render targets held (the window system may do that,
+    // SDL then sends a targets-reset event): the frame and every kept picture are drawn again.
+    void targetsLost() {
+        ++targetLosses_;
+        ++frameStamp_;
+    }
+    uint64_t targetLosses() const { return targetLosses_; }
+
     // The window's drawable size changed: the frame follows it.
     void resize(int width, int height);
     // Points drawing at the frame.
@@ -66,6 +77,8 @@ private:
     std::string name_;
     bool holdsVideo_ = false;
     uint64_t textureIds_ = 0;
+    uint64_t frameStamp_ = 0;
+    uint64_t targetLosses_ = 0;
 };
 
 } // namespace engine

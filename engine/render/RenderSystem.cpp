@@ -117,15 +117,24 @@ void RenderSystem::render(World& world) {
     uint32_t packed = packColor({background.r, background.g, background.b, 1});
     SDL_Color clear;
     std::memcpy(&clear, &packed, sizeof clear);
+    // A hardware renderer stretches as it draws; the software one is spared repeated stretches.
+    ScaledCopies* copies = scaledCopies_ && device_->isSoftware() ? &copies_ : nullptr;
+    if (device_->targetLosses() != targetLossesSeen_) {
+        targetLossesSeen_ = device_->targetLosses();
+        still_.reset();
+        copies_.reset();
+    }
     if (stillLayer_) {
         still_.draw(device_->sdl(), SDL_GetRenderTarget(device_->sdl()), device_->width(),
-                    device_->height(), clear, list_);
+                    device_->height(), clear, list_, copies, device_->frameStamp());
     } else {
         clearTo(device_->sdl(), background);
         for (size_t i = 0; i < list_.size(); ++i)
-            list_.issue(device_->sdl(), i);
+            list_.issue(device_->sdl(), i, copies);
+        ++*device_->frameStamp();
     }
     textures_->endFrame();
+    copies_.endFrame();
     ++frames_;
 }
 
@@ -133,6 +142,12 @@ void RenderSystem::setStillLayer(bool on) {
     stillLayer_ = on;
     if (!on)
         still_.reset();
+}
+
+void RenderSystem::setScaledCopies(bool on) {
+    scaledCopies_ = on;
+    if (!on)
+        copies_.reset();
 }
 
 Image RenderSystem::renderToImage(World& world, const Camera& camera, int width, int height) {

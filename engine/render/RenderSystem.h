@@ -11,6 +11,7 @@
 #include "engine/core/System.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/StillLayer.h"
 
 namespace engine {
@@ -56,6 +57,10 @@ public:
     // pixels are the same either way).
     void setStillLayer(bool on);
     const StillLayer& stillLayer() const { return still_; }
+    // Whether the software renderer keeps the stretches of copies drawn at the same size frame
+    // after frame (on by default; the pixels are the same either way).
+    void setScaledCopies(bool on);
+    const ScaledCopies& scaledCopies() const { return copies_; }
 
     RenderDevice& device() const { return *device_; }
     TextureCache& textures() const { return *textures_; }
@@ -69,8 +74,11 @@ private:
     std::vector<OverlayPainter*> overlays_;
     DrawList list_;
     StillLayer still_;
+    ScaledCopies copies_; // software renderer only
     bool stillLayer_ = true;
+    bool scaledCopies_ = true;
     uint64_t frames_ = 0;
+    uint64_t targetLossesSeen_ = 0;
 };
 
 } // namespace engine

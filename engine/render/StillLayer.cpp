@@ -1,5 +1,7 @@
 #include "engine/render/StillLayer.h"
 
+#include "engine/render/ScaledCopies.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -16,6 +18,22 @@ void clearTarget(SDL_Renderer* r, SDL_Color c) {
 // Layers pay off only when they spare more than the copy of the whole frame they cost.
 constexpr size_t kMinStill = 2;
 constexpr uint32_t kSettleFrames = 3; // frames a command must stay the same to go in
+// Changed rectangles drawn again at most; past this many boxes one box holds them all.
+constexpr size_t kMaxRects = 8;
+constexpr size_t kMaxBoxes = 64;
+// Past this share of the frame, drawing it whole costs no more.
+constexpr double kMaxDamagedShare = 0.6;
+
+// A stretched copy the software renderer draws by itself (no kept scaled copy): clipped, its
+// pixels would differ.
+bool cutByClip(const DrawCommand& c, const ScaledCopies* copies) {
+    if (!copies || c.kind != DrawCommand::Kind::Copy)
+        return false;
+    int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
+    if (w == c.src.w && h == c.src.h)
+        return false;
+    return !copies->has(c.textureId, c.src, w, h);
+}
 } // namespace
 
 StillLayer::~StillLayer() {
@@ -30,12 +48,13 @@ void StillLayer::reset() {
     inLayer_.clear();
     last_.clear();
     lastIndex_.clear();
+    pictureValid_ = false;
     lastStillFor_.clear();
     lastStill_.clear();
 }
 
 void StillLayer::draw(SDL_Renderer* r, SDL_Texture* target, int width, int height, SDL_Color clear,
-                      DrawList& frame) {
+                      DrawList& frame, ScaledCopies* copies, uint64_t* targetStamp) {
     stats_ = {};
     stats_.commands = frame.size();
     // Split the frame: still commands nothing changed before them covers, and the rest.
@@ -100,7 +119,7 @@ void StillLayer::draw(SDL_Renderer* r, SDL_Texture* target, int width, int heigh
         if (layer_ && SDL_SetRenderTarget(r, layer_) == 0) {
             clearTarget(r, clear);
             for (size_t i : still_) {
-                frame.issue(r, i);
+                frame.issue(r, i, copies);
                 inLayer_.copyFrom(frame, i);
             }
             SDL_SetRenderTarget(r, target);
@@ -112,16 +131,47 @@ void StillLayer::draw(SDL_Renderer* r, SDL_Texture* target, int width, int heigh
         }
     }
 
-    if (layerHolds && !still_.empty()) {
-        SDL_RenderCopy(r, layer_, nullptr, nullptr);
-        for (size_t i : moving_)
-            frame.issue(r, i);
+    bool overLayer = layerHolds && !still_.empty();
+    if (overLayer)
         stats_.fromLayer = still_.size();
-    } else {
-        clearTarget(r, clear);
-        for (size_t i = 0; i < frame.size(); ++i)
-            frame.issue(r, i);
+    const std::vector<size_t>* drawn = &moving_;
+    if (!overLayer) {
+        all_.resize(frame.size());
+        for (size_t i = 0; i < all_.size(); ++i)
+            all_[i] = i;
+        drawn = &all_;
     }
+    // The target holds the last frame when this layer drew it and nobody drew since.
+    bool holdsLast = pictureValid_ && pictureRenderer_ == r && pictureTarget_ == target &&
+                     pictureWidth_ == width && pictureHeight_ == height &&
+                     pictureClear_.r == clear.r && pictureClear_.g == clear.g &&
+                     pictureClear_.b == clear.b && (!targetStamp || *targetStamp == pictureStamp_);
+    if (holdsLast && findDamage(frame, *drawn, copies, width, height)) {
+        stats_.partial = true;
+        for (const SDL_Rect& rect : damage_.rects()) {
+            stats_.pixels += (long long)rect.w * rect.h;
+            drawClipped(r, frame, *drawn, overLayer, rect, clear, copies);
+        }
+        SDL_RenderSetClipRect(r, nullptr);
+    } else {
+        stats_.pixels = (long long)width * height;
+        if (overLayer)
+            SDL_RenderCopy(r, layer_, nullptr, nullptr);
+        else
+            clearTarget(r, clear);
+        for (size_t i : *drawn)
+            frame.issue(r, i, copies);
+        stats_.issued = drawn->size();
+    }
+    if (targetStamp)
+        ++*targetStamp;
+    pictureValid_ = true;
+    pictureRenderer_ = r;
+    pictureTarget_ = target;
+    pictureWidth_ = width;
+    pictureHeight_ = height;
+    pictureClear_ = clear;
+    pictureStamp_ = targetStamp ? *targetStamp : 0;
 
     // This frame is the next one's reference.
     std::swap(last_, frame);
@@ -130,6 +180,82 @@ void StillLayer::draw(SDL_Renderer* r, SDL_Texture* target, int width, int heigh
     lastIndex_.clear();
     for (size_t i = 0; i < last_.size(); ++i)
         lastIndex_.emplace(Key{last_[i].owner, last_[i].part}, i);
+}
+
+bool StillLayer::findDamage(const DrawList& frame, const std::vector<size_t>& drawn,
+                            ScaledCopies* copies, int width, int height) {
+    damage_.clear();
+    // Commands new, changed, gone, or drawn in another order than last frame.
+    matchedOld_.assign(last_.size(), 0);
+    size_t newest = 0; // the latest last-frame place among the unchanged commands so far
+    bool any = false;
+    for (size_t i = 0; i < frame.size(); ++i) {
+        const DrawCommand& c = frame[i];
+        auto it = lastIndex_.find({c.owner, c.part});
+        if (it != lastIndex_.end()) {
+            size_t j = it->second;
+            bool inOrder = !any || j > newest;
+            matchedOld_[j] = 1;
+            if (inOrder && frame.same(i, last_, j)) {
+                newest = j;
+                any = true;
+                continue;
+            }
+            damage_.add(last_[j].bounds);
+        }
+        damage_.add(c.bounds);
+    }
+    for (size_t j = 0; j < last_.size(); ++j)
+        if (!matchedOld_[j])
+            damage_.add(last_[j].bounds);
+    if (damage_.empty())
+        return true; // the same picture: nothing to draw
+    if (damage_.rects().size() > kMaxBoxes) {
+        SDL_Rect all = damage_.rects().front();
+        for (const SDL_Rect& b : damage_.rects())
+            all = rectUnion(all, b);
+        damage_.clear();
+        damage_.add(all);
+    }
+    SDL_Rect screen{0, 0, width, height};
+    // Clipped to the target, then stretches that a clip would cut held whole.
+    for (int round = 0;; ++round) {
+        damage_.merge(kMaxRects);
+        if (round == 8)
+            return false; // still growing: draw it all
+        bool grew = false;
+        for (size_t i : drawn)
+            if (cutByClip(frame[i], copies))
+                grew |= damage_.growToHold(frame[i].bounds);
+        if (!grew)
+            break;
+    }
+    DamageRects clipped;
+    for (const SDL_Rect& rect : damage_.rects()) {
+        SDL_Rect in;
+        if (SDL_IntersectRect(&rect, &screen, &in))
+            clipped.add(in);
+    }
+    damage_ = clipped;
+    return double(damage_.area()) <= kMaxDamagedShare * double(width) * double(height);
+}
+
+void StillLayer::drawClipped(SDL_Renderer* r, const DrawList& frame,
+                             const std::vector<size_t>& order, bool overLayer, const SDL_Rect& clip,
+                             SDL_Color clear, ScaledCopies* copies) {
+    SDL_RenderSetClipRect(r, &clip);
+    if (overLayer) {
+        SDL_RenderCopy(r, layer_, &clip, &clip);
+    } else {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(r, &clip);
+    }
+    for (size_t i : order)
+        if (rectsOverlap(frame[i].bounds, clip)) {
+            frame.issue(r, i, copies);
+            ++stats_.issued;
+        }
 }
 
 } // namespace engine

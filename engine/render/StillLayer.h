@@ -5,6 +5,10 @@
 // colour; the frame is then the layer copied as it is plus the other commands in their order.
 // Commands that touch disjoint pixels can swap places without changing a pixel, so the result
 // is the picture the frame's commands make when drawn one by one.
+// When the target still holds the last frame's picture, only the rectangles where the two
+// frames' commands differ are drawn again, clipped to them. A clipped copy gives the pixels of
+// the whole copy, except a stretched copy in the software renderer (it cuts its source to the
+// clip): a rectangle a stretch without a kept scaled copy overlaps grows to hold all of it.
 
 #include <SDL.h>
 
@@ -12,9 +16,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/DamageRects.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
+
+class ScaledCopies;
 
 class StillLayer {
 public:
@@ -25,8 +32,12 @@ public:
 
     // Draws `frame` (recorded over `clear`) into the renderer's current target of the given size.
     // The last frame's list is kept for the next comparison.
+    // Scaled copies come from `copies` when given (the software renderer). `targetStamp`
+    // counts the whole frames drawn into the target by anyone (and its resizes): when it moved
+    // since this layer drew, the target holds another picture and the frame is drawn whole;
+    // null: only this layer draws into the target.
     void draw(SDL_Renderer* renderer, SDL_Texture* target, int width, int height, SDL_Color clear,
-              DrawList& frame);
+              DrawList& frame, ScaledCopies* copies = nullptr, uint64_t* targetStamp = nullptr);
     // Forgets the layer (the device lost its textures, or a test wants the plain path).
     void reset();
 
@@ -35,11 +46,23 @@ public:
         size_t commands = 0; // recorded (after culling)
         size_t fromLayer = 0;
         bool rebuilt = false;
+        bool partial = false; // only the changed rectangles drawn
+        long long pixels = 0; // of the rectangles drawn again (the whole frame when not partial)
+        size_t issued = 0;    // commands sent to the renderer for the frame (clipped ones count
+                              // once per rectangle)
     };
     const Stats& stats() const { return stats_; }
     uint64_t rebuilds() const { return rebuilds_; }
 
 private:
+    // The damaged rectangles between the last frame and `frame`; false when the whole frame is
+    // to be drawn.
+    bool findDamage(const DrawList& frame, const std::vector<size_t>& drawn, ScaledCopies* copies,
+                    int width, int height);
+    // Sends the commands `order` of `frame` that touch `clip`, over the layer or the clear colour.
+    void drawClipped(SDL_Renderer* r, const DrawList& frame, const std::vector<size_t>& order,
+                     bool overLayer, const SDL_Rect& clip, SDL_Color clear, ScaledCopies* copies);
+
     struct Key {
         const void* owner;
         uint32_t part;
@@ -64,6 +87,16 @@ private:
     std::vector<SDL_Rect> movingBounds_;
     Stats stats_;
     uint64_t rebuilds_ = 0;
+    // What the target holds: the last frame, drawn by this layer, when pictureValid_.
+    bool pictureValid_ = false;
+    SDL_Renderer* pictureRenderer_ = nullptr;
+    SDL_Texture* pictureTarget_ = nullptr;
+    int pictureWidth_ = 0, pictureHeight_ = 0;
+    SDL_Color pictureClear_{0, 0, 0, 0};
+    uint64_t pictureStamp_ = 0;
+    DamageRects damage_;
+    std::vector<uint8_t> matchedOld_;
+    std::vector<size_t> all_;
 };
 
 } // namespace engine

@@ -28,7 +28,7 @@ TEST(EditorLevel, TheMadeLevelIsProvenAsTheEditorSavedIt) {
     fs::remove_all(work);
     std::string replay;
     const editor::ProofResult r = proveLevelText(
-        TRUFFLO_DATA_DIR, work, readFile(kFixtures / "Level_30.json"), 30, 3, 3, 4000, &replay);
+        TRUFFLO_DATA_DIR, work, readFile(kFixtures / "Level_30.json"), 30, 3, {}, &replay);
     fs::remove_all(work);
     EXPECT_TRUE(r.checked);
     for (const auto& f : r.findings)
@@ -61,6 +61,36 @@ TEST(EditorLevel, ItsReplayWinsItInTheGame) {
     fs::remove_all(data);
     EXPECT_EQ(code, 0) << out;
     EXPECT_NE(out.find("level 30: won"), std::string::npos) << out;
+}
+
+TEST(EditorLevel, TheProofKeepsTheLevelsOwnBoundsAndNamesAFaultyFile) {
+    // A data folder that is the game's but for its prover bounds.
+    const fs::path data = fs::temp_directory_path() / "trufflo-editor-level-bounds";
+    const fs::path work = data / "work";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    const fs::path game = TRUFFLO_DATA_DIR;
+    for (const char* part :
+         {"build.json", "resources", "settings", "teaching_levels.txt", "scenes"})
+        if (fs::exists(game / part))
+            fs::create_symlink(game / part, data / part);
+    const std::string level = readFile(kFixtures / "Level_30.json");
+
+    // Level 30 needs three moves: held to two by its own bound, no win is found.
+    std::ofstream(data / "prover_bounds.json") << R"({"30": {"maxDepth": 2}})";
+    const editor::ProofResult held = proveLevelText(data, work, level, 30, 3, {}, nullptr);
+    EXPECT_TRUE(held.loaded) << held.error;
+    EXPECT_EQ(held.fewest, -1);
+    EXPECT_TRUE(held.finished);
+    EXPECT_FALSE(held.proven());
+
+    std::ofstream(data / "prover_bounds.json") << R"({"30": {"maxDepth": 9}})";
+    const editor::ProofResult bad = proveLevelText(data, work, level, 30, 3, {}, nullptr);
+    fs::remove_all(data);
+    EXPECT_FALSE(bad.loaded);
+    EXPECT_NE(bad.error.find("prover_bounds.json: \"30\".maxDepth: 9 is out of range"),
+              std::string::npos)
+        << bad.error;
 }
 
 } // namespace

@@ -19,6 +19,13 @@ std::string fixture(const std::string& name) {
     return s.str();
 }
 
+prover::LevelBounds bounds(int maxDepth, int maxRuns) {
+    prover::LevelBounds b;
+    b.maxDepth = maxDepth;
+    b.maxRuns = maxRuns;
+    return b;
+}
+
 // Polls until the proof is done; the deadline only keeps a hung child from hanging the test.
 editor::ProofResult prove(EditorProver& prover, const std::string& text, int level) {
     EXPECT_TRUE(prover.start(text, level));
@@ -33,7 +40,7 @@ editor::ProofResult prove(EditorProver& prover, const std::string& text, int lev
 }
 
 TEST(EditorProver, ProvesAWinnableLevelAndNotAnUnwinnableOne) {
-    EditorProver prover(TRUFFLO_DATA_DIR, 3, 2, 200);
+    EditorProver prover(TRUFFLO_DATA_DIR, 3, bounds(2, 200));
     // Level 1 is a teaching level: the one rope that wins it is allowed.
     const editor::ProofResult win = prove(prover, fixture("tiny_win.json"), 1);
     EXPECT_TRUE(win.loaded) << win.error;
@@ -61,7 +68,7 @@ TEST(EditorProver, ANearCopyOfAnotherLevelIsAFault) {
     std::ifstream in(std::filesystem::path(TRUFFLO_DATA_DIR) / "scenes" / "Level_8.json");
     std::ostringstream level8;
     level8 << in.rdbuf();
-    EditorProver prover(TRUFFLO_DATA_DIR, 3, 1, 50);
+    EditorProver prover(TRUFFLO_DATA_DIR, 3, bounds(1, 50));
     const editor::ProofResult r = prove(prover, level8.str(), 30);
     EXPECT_FALSE(r.checked);
     bool named = false;
@@ -72,7 +79,7 @@ TEST(EditorProver, ANearCopyOfAnotherLevelIsAFault) {
 }
 
 TEST(EditorProver, ACancelEndsTheProofAndAnUnreadableLevelSaysSo) {
-    EditorProver prover(TRUFFLO_DATA_DIR, 3, 3, 1500);
+    EditorProver prover(TRUFFLO_DATA_DIR, 3, bounds(3, 1500));
     ASSERT_TRUE(prover.start(fixture("tiny_nowin.json"), 30));
     prover.cancel();
     EXPECT_FALSE(prover.poll()); // nothing runs, nothing comes

@@ -16,6 +16,7 @@
 #include "tools/prover/Job.h"
 #include "tools/prover/LevelFacts.h"
 #include "tools/prover/Move.h"
+#include "tools/prover/ProverBounds.h"
 #include "tools/prover/ProverWorld.h"
 #include "tools/prover/RopeMoves.h"
 #include "tools/prover/Search.h"
@@ -118,6 +119,25 @@ TEST(ProverJob, ABlockComingToRestIsAMoment) {
     ASSERT_NE(rest, r.moments.end()) << "stopped at frame " << r.frame;
     EXPECT_GT(rest->frame, 60u); // after it slid, not at the start
     EXPECT_FALSE(rest->moves.empty());
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+// Loose spikes are watched like the breakables: while they slide down the slope the run is not
+// "still", and once they have dropped into the thorns (gone) that is a moment, after the slide.
+TEST(ProverJob, LooseSpikesFallingAwayAreWaitedForAndAMoment) {
+    prover::ProverWorld w;
+    std::string error;
+    const auto dir = saveDir("loose");
+    ASSERT_TRUE(w.openScene(
+        TRUFFLO_DATA_DIR, std::string(TRUFFLO_TEST_DATA) + "/levels/LooseSpikes.json", dir, error))
+        << error;
+    const prover::JobResult r = prover::runJob(w, {}, {});
+    const auto rest = std::find_if(r.moments.begin(), r.moments.end(),
+                                   [](const auto& m) { return m.why == "a block comes to rest"; });
+    ASSERT_NE(rest, r.moments.end()) << "stopped at frame " << r.frame;
+    EXPECT_GT(rest->frame, 60u);
+    EXPECT_GE(r.frame, rest->frame); // the run went on until the spikes were gone
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
@@ -293,10 +313,31 @@ TEST(ProverMoments, ASelfMovingPlatformComesUnderThePiggyAndTurns) {
     std::filesystem::remove_all(dir, ec);
 }
 
+// A level in the build list whose scene is missing, and one outside the list, are refused. The
+// missing scene is made by a data folder of links to the game's own, but for one level's scene
+// (every listed level has its scene in the game).
 TEST(ProverMoves, AnUnknownLevelIsRefused) {
-    OpenLevel missing(78); // listed, its scene not made yet
-    EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.error.find("no scene file"), std::string::npos) << missing.error;
+    namespace fs = std::filesystem;
+    const fs::path data(TRUFFLO_DATA_DIR);
+    const fs::path partial = saveDir("partial-data");
+    fs::create_directories(partial / "scenes");
+    for (const auto& e : fs::directory_iterator(data))
+        if (e.path().filename() != "scenes")
+            fs::create_directory_symlink(e.path(), partial / e.path().filename());
+    for (const auto& e : fs::directory_iterator(data / "scenes"))
+        if (e.path().filename() != "Level_5.json")
+            fs::create_symlink(e.path(), partial / "scenes" / e.path().filename());
+    {
+        prover::ProverWorld w;
+        std::string error;
+        EXPECT_FALSE(w.open(partial, 5, saveDir("missing"), error));
+        EXPECT_NE(error.find("no scene file"), std::string::npos) << error;
+        EXPECT_TRUE(w.open(partial, 4, saveDir("present"), error)) << error;
+    }
+    std::error_code ec;
+    fs::remove_all(partial, ec);
+    fs::remove_all(saveDir("missing"), ec);
+    fs::remove_all(saveDir("present"), ec);
     OpenLevel outside(500);
     EXPECT_FALSE(outside.ok);
 }
@@ -427,6 +468,89 @@ TEST(ProverSearch, KeepsItsBounds) {
 }
 
 } // namespace
+
+TEST(ProverBounds, ALevelsOwnBoundsAreReadAndBadOnesNamed) {
+    struct Case {
+        const char* text;
+        int level;                  // when read: this level's bounds ...
+        prover::LevelBounds bounds; // ... are these
+        const char* error;          // when refused: a part of the message
+    };
+    const Case cases[] = {
+        {R"({"40": {"maxRuns": 8000}, "79": {"maxDepth": 5, "moments": 5, "horizon": 1200}})",
+         79,
+         {5, std::nullopt, 5, 1200},
+         ""},
+        {R"({"40": {"maxRuns": 8000}})", 40, {std::nullopt, 8000, std::nullopt, std::nullopt}, ""},
+        {R"({"40": {"maxRuns": 8000}})", 12, {}, ""},
+        {"{}", 1, {}, ""},
+        {R"({"80": {"maxDepth": 4}})", 0, {}, "bounds.json: \"80\": a level number 1..79"},
+        {R"({"0": {"maxDepth": 4}})", 0, {}, "\"0\": a level number"},
+        {R"({"079": {"maxDepth": 4}})", 0, {}, "\"079\": a level number"},
+        {R"({"level 7": {"maxDepth": 4}})", 0, {}, "\"level 7\": a level number"},
+        {R"({"7": {"maxDepth": -1}})", 0, {}, "\"7\".maxDepth: -1 is out of range 0..6"},
+        {R"({"7": {"maxDepth": 7}})", 0, {}, "\"7\".maxDepth: 7 is out of range 0..6"},
+        {R"({"7": {"maxRuns": 0}})", 0, {}, "\"7\".maxRuns: 0 is out of range 1..1000000"},
+        {R"({"7": {"moments": 51}})", 0, {}, "\"7\".moments: 51 is out of range"},
+        {R"({"7": {"horizon": 30}})", 0, {}, "\"7\".horizon: 30 is out of range"},
+        {R"({"7": {"maxDepht": 4}})", 0, {}, "\"7\".maxDepht: unknown bound"},
+        {R"({"7": {"maxDepth": 4.5}})", 0, {}, "\"7\".maxDepth: a whole number"},
+        {R"({"7": {"maxDepth": "4"}})", 0, {}, "\"7\".maxDepth: a whole number"},
+        {R"({"7": 4})", 0, {}, "\"7\": an object of bounds"},
+        {R"([{"7": {}}])", 0, {}, "bounds.json: an object keyed by level number"},
+        {R"({"7": {)", 0, {}, "bounds.json: not JSON"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto read = prover::parseProverBounds(c.text, "bounds.json", error);
+        if (*c.error) {
+            EXPECT_FALSE(read) << c.text;
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " -> " << error;
+            continue;
+        }
+        ASSERT_TRUE(read) << c.text << " -> " << error;
+        const prover::LevelBounds b = read->forLevel(c.level);
+        EXPECT_EQ(b.maxDepth, c.bounds.maxDepth) << c.text;
+        EXPECT_EQ(b.maxRuns, c.bounds.maxRuns) << c.text;
+        EXPECT_EQ(b.moments, c.bounds.moments) << c.text;
+        EXPECT_EQ(b.horizon, c.bounds.horizon) << c.text;
+    }
+}
+
+TEST(ProverBounds, TheLevelsBoundsGoOverTheDefaultsAndTheCommandLinesOverThem) {
+    std::string error;
+    const auto read = prover::parseProverBounds(
+        R"({"79": {"maxDepth": 5, "maxRuns": 30000, "moments": 5}})", "bounds.json", error);
+    ASSERT_TRUE(read) << error;
+    prover::SearchOptions base;
+    base.workers = 3;
+    const prover::SearchOptions usual = read->optionsFor(40, base);
+    EXPECT_EQ(usual.maxDepth, base.maxDepth);
+    EXPECT_EQ(usual.maxRuns, base.maxRuns);
+    EXPECT_EQ(usual.job.maxMoments, base.job.maxMoments);
+    const prover::SearchOptions own = read->optionsFor(79, base);
+    EXPECT_EQ(own.maxDepth, 5);
+    EXPECT_EQ(own.maxRuns, 30000);
+    EXPECT_EQ(own.job.maxMoments, 5);
+    EXPECT_EQ(own.job.horizon, base.job.horizon);
+    EXPECT_EQ(own.workers, 3);
+    prover::LevelBounds fixed;
+    fixed.maxRuns = 50;
+    const prover::SearchOptions given = read->optionsFor(79, base, fixed);
+    EXPECT_EQ(given.maxDepth, 5);
+    EXPECT_EQ(given.maxRuns, 50);
+}
+
+TEST(ProverBounds, TheShippedFileIsReadAndAFolderWithoutOneHasNoBoundsOfItsOwn) {
+    std::string error;
+    const auto shipped = prover::readProverBounds(
+        std::filesystem::path(TRUFFLO_DATA_DIR) / prover::kBoundsFile, error);
+    ASSERT_TRUE(shipped) << error;
+    EXPECT_FALSE(shipped->levels.empty());
+    const auto none = prover::readProverBounds(saveDir("no-bounds") / "prover_bounds.json", error);
+    ASSERT_TRUE(none) << error;
+    EXPECT_TRUE(none->levels.empty());
+}
 
 TEST(ProverTeachingLevels, TheDesignersListIsReadAndBadLinesAreNamed) {
     struct Case {

@@ -203,13 +203,16 @@ def kill_zone():
         sprite("killZone", 3), {"type": "DestroyOnTrigger"}]}
 
 
-def koluchka():
-    return {"name": "koluchka", "tag": "ship", "components": [
-        {"type": "Rigidbody2D", "bodyType": "Dynamic", "mass": 2, "freezePositionX": True,
-         "freezePositionY": True, "freezeRotation": True},
+def koluchka(loose=False):
+    """Spikes held in place until a piggy sticks to spikes; loose ones are free from the start
+    (asleep until something knocks them) and fall or slide like any body."""
+    held = not loose
+    return {"name": "looseSpikes" if loose else "koluchka", "tag": "ship", "components": [
+        {"type": "Rigidbody2D", "bodyType": "Dynamic", "mass": 2, "freezePositionX": held,
+         "freezePositionY": held, "freezeRotation": held},
         {"type": "BoxCollider2D", "size": [1.96, 0.34]},
         {"type": "SpriteRenderer", "sprite": "Sprites/Objects/spikes", "sortingOrder": 3},
-        {"type": "ClassKoluchka", "isReactPiggyColuch": True, "isTestOutScreen": False}]}
+        {"type": "ClassKoluchka", "isReactPiggyColuch": held, "isTestOutScreen": False}]}
 
 
 def simple(name, picture, behaviour, order=4):
@@ -230,6 +233,7 @@ def main():
         "MovePlatform": move_platform(), "AutoMovePlatform": auto_platform(),
         "JumpPlatform": jump_platform(), "Valve": valve(), "Bolt": bolt(), "Winch": winch(),
         "Pin": pin(), "KillZone": kill_zone(), "Koluchka": koluchka(),
+        "LooseSpikes": koluchka(loose=True),
         "Romashka": simple("romashka", "daisy", "ClassRomashka", 2),
         "Zapret": simple("zapret", "noSign", "ClassZapret", 9),
         "Zapret2": simple("zapret2", "noSign", "ClassZapret2", 9),

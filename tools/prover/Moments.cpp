@@ -8,6 +8,7 @@
 #include "objects/BubbleMoves.h"
 #include "objects/ClassAcorn.h"
 #include "objects/ClassDestroyObjects.h"
+#include "objects/hazards/ClassKoluchka.h"
 #include "ropes/ClassDyrka.h"
 #include "ropes/ClassRopeObject.h"
 #include "tools/prover/BubbleMoments.h"
@@ -123,6 +124,13 @@ public:
     }
 };
 
+// Loose spikes (free to fall or slide, not held until a piggy sticks) are watched like the
+// breakables: knocked off a lip, the run waits for them, and their fall is a moment.
+bool isLoose(const engine::Rigidbody2D* body) {
+    return body && body->bodyType() == engine::RigidbodyType2D::Dynamic &&
+           !(body->freezePositionX() && body->freezePositionY());
+}
+
 } // namespace
 
 Snapshot Snapshot::take(ProverWorld&) {
@@ -147,14 +155,19 @@ Snapshot Snapshot::take(ProverWorld&) {
     }
     s.bubbles = bubbleTapMoves();
     s.platforms = runningPlatforms();
-    for (ClassDynamicObjects* o : ClassDynamicObjects::ArrDynamicObjClass.items())
-        if (auto* d = dynamic_cast<ClassDestroyObjects*>(o);
-            d && d->gameObject().activeInHierarchy()) {
+    for (ClassDynamicObjects* o : ClassDynamicObjects::ArrDynamicObjClass.items()) {
+        if (!o->gameObject().activeInHierarchy())
+            continue;
+        const auto* body = o->gameObject().getComponent<engine::Rigidbody2D>();
+        if (auto* d = dynamic_cast<ClassDestroyObjects*>(o)) {
             ++s.blocks;
             s.fireLeft += d->timeInFire2;
-            if (const auto* body = d->gameObject().getComponent<engine::Rigidbody2D>())
-                s.blockSpeed = std::max(s.blockSpeed, body->velocity().magnitude());
+        } else if (!(dynamic_cast<ClassKoluchka*>(o) && isLoose(body))) {
+            continue;
         }
+        if (body)
+            s.blockSpeed = std::max(s.blockSpeed, body->velocity().magnitude());
+    }
     return s;
 }
 

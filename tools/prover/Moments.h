@@ -41,7 +41,7 @@ struct Snapshot {
     int blocks = 0;                    // breakables that have not begun to break
     long fireLeft = 0;                 // their fire endurance summed: it falls while one burns
     float peakSpeed = 0;               // the fastest any body went since the last moment
-    float blockSpeed = 0;              // the fastest breakable now (an ice block slides far)
+    float blockSpeed = 0;              // the fastest breakable (or loose spikes) now
     float blockPeak = 0;               // the fastest any breakable went since the last moment
     static Snapshot take(ProverWorld& world);
 };

@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/scene/SceneList.h"
 #include "tools/prover/LevelFacts.h"
+#include "tools/prover/ProverBounds.h"
 #include "tools/prover/ProverWorld.h"
 #include "tools/prover/Search.h"
 #include "tools/prover/TeachingLevels.h"
@@ -28,6 +29,7 @@ struct Options {
     bool all = false;
     std::filesystem::path dataDir = TRUFFLO_DATA_DIR;
     prover::SearchOptions search;
+    prover::LevelBounds fixed; // bounds given on the command line: over every level's own
     std::vector<int> teaching; // levels that may be won by one move; default: the data's list
     bool check = false;
     bool replays = false;
@@ -151,14 +153,25 @@ int main(int argc, char** argv) {
     cli.add_flag("--all", o.all, "Every level of the build list whose scene exists");
     cli.add_option("--data", o.dataDir, "The game's data folder")->check(CLI::ExistingDirectory);
     cli.add_option("--jobs,-j", o.search.workers, "Simulations at once")->check(CLI::Range(1, 256));
-    cli.add_option("--max-depth", o.search.maxDepth, "Moves in a sequence at most")
-        ->check(CLI::Range(0, 6));
-    cli.add_option("--max-runs", o.search.maxRuns, "Simulations per level at most")
-        ->check(CLI::Range(1, 1000000));
-    cli.add_option("--moments", o.search.job.maxMoments, "Moments tried after each move")
-        ->check(CLI::Range(1, 50));
-    cli.add_option("--horizon", o.search.job.horizon, "Frames waited after the last move")
-        ->check(CLI::Range(60, 100000));
+    // Without these, each level is searched within its own bounds (data/prover_bounds.json)
+    // or the defaults.
+    int maxDepth = 0, maxRuns = 0, moments = 0, horizon = 0;
+    auto* maxDepthOpt = cli.add_option("--max-depth", maxDepth,
+                                       "Moves in a sequence at most (default: the level's own "
+                                       "bound in prover_bounds.json, else 3)")
+                            ->check(CLI::Range(0, 6));
+    auto* maxRunsOpt = cli.add_option("--max-runs", maxRuns,
+                                      "Simulations per level at most (default: the level's own "
+                                      "bound, else 4000)")
+                           ->check(CLI::Range(1, 1000000));
+    auto* momentsOpt = cli.add_option("--moments", moments,
+                                      "Moments tried after each move (default: the level's "
+                                      "own bound, else 8)")
+                           ->check(CLI::Range(1, 50));
+    auto* horizonOpt = cli.add_option("--horizon", horizon,
+                                      "Frames waited after the last move (default: the "
+                                      "level's own bound, else 900)")
+                           ->check(CLI::Range(60, 100000));
     cli.add_option("--teaching", o.teaching,
                    "Teaching levels, which may be won by one move (a list: 1,2,3,6; default: "
                    "the data folder's teaching_levels.txt)")
@@ -184,6 +197,21 @@ int main(int argc, char** argv) {
     }
     engine::log::setLevel(
         static_cast<engine::log::Level>(static_cast<int>(engine::log::Level::Error) + 1));
+    if (maxDepthOpt->count())
+        o.fixed.maxDepth = maxDepth;
+    if (maxRunsOpt->count())
+        o.fixed.maxRuns = maxRuns;
+    if (momentsOpt->count())
+        o.fixed.moments = moments;
+    if (horizonOpt->count())
+        o.fixed.horizon = horizon;
+
+    std::string boundsError;
+    const auto bounds = prover::readProverBounds(o.dataDir / prover::kBoundsFile, boundsError);
+    if (!bounds) {
+        std::cerr << "trufflo_prover: " << boundsError << "\n";
+        return 2;
+    }
 
     if (o.teaching.empty()) {
         std::string error;
@@ -236,7 +264,8 @@ int main(int argc, char** argv) {
             std::cerr << "trufflo_prover: " << error << "\n";
             return 2;
         }
-        const prover::JobResult r = prover::runJob(world, steps, o.search.job);
+        const prover::JobResult r =
+            prover::runJob(world, steps, bounds->optionsFor(o.levels[0], o.search, o.fixed).job);
         std::cout << "level " << o.levels[0] << ": " << movesText(r) << " -> "
                   << prover::outcomeName(r.outcome) << " at frame " << r.frame
                   << (r.valid ? "" : " (not possible: " + r.fault + ")") << "\n";
@@ -247,8 +276,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    const prover::SearchOptions usual = bounds->optionsFor(0, o.search, o.fixed);
     std::cout << "trufflo_prover: " << o.search.workers << " simulations at once, depth up to "
-              << o.search.maxDepth << ", " << o.search.maxRuns << " runs per level at most\n";
+              << usual.maxDepth << ", " << usual.maxRuns << " runs per level at most"
+              << (bounds->levels.empty() ? "" : " (but where a level has bounds of its own)")
+              << "\n";
     int failed = 0;
     std::vector<Row> rows;
     for (int level : o.levels) {
@@ -259,7 +291,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         const std::string mechanics = prover::describeMechanics(world);
-        prover::SearchReport r = prover::search(world, level, o.search);
+        const prover::SearchOptions options = bounds->optionsFor(level, o.search, o.fixed);
+        prover::SearchReport r = prover::search(world, level, options);
         rows.push_back({level, r, mechanics});
 
         std::vector<std::string> faults;
@@ -280,6 +313,12 @@ int main(int argc, char** argv) {
         std::cout << "; " << r.winsUpToFewest() << " of " << r.triedUpToFewest()
                   << " sequences win; " << r.runs << " runs in " << r.seconds << " s; " << mechanics
                   << "\n";
+        if (options.maxDepth != usual.maxDepth || options.maxRuns != usual.maxRuns ||
+            options.job.maxMoments != usual.job.maxMoments ||
+            options.job.horizon != usual.job.horizon)
+            std::cout << "  its own bounds: depth up to " << options.maxDepth << ", "
+                      << options.maxRuns << " runs, " << options.job.maxMoments
+                      << " moments after a move, " << options.job.horizon << " frames' horizon\n";
         for (size_t d = 0; d < r.depths.size(); ++d)
             std::cout << "  " << d << " move" << (d == 1 ? "" : "s") << ": " << r.depths[d].tried
                       << " tried, " << r.depths[d].won << " won, " << r.depths[d].lost << " lost, "
