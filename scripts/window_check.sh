@@ -12,13 +12,8 @@ LEVEL=${3:-10}
 FRAMES=${4:-600}
 DISPLAY_NUMBER=:${TRUFFLO_XVFB_DISPLAY:-96}
 mkdir -p "$OUT"
-SAVE=$(mktemp -d)
-Xvfb "$DISPLAY_NUMBER" -screen 0 1600x900x24 >/dev/null 2>&1 &
-XVFB=$!
-trap 'kill $XVFB 2>/dev/null; rm -rf "$SAVE"' EXIT
-sleep 1
-export DISPLAY="$DISPLAY_NUMBER" SDL_AUDIODRIVER=dummy
-unset SDL_VIDEODRIVER
+. "$(dirname "$0")/xvfb_session.sh"
+xvfb_session "$DISPLAY_NUMBER" 1600x900x24
 here=$(dirname "$0")
 capture() { # window id, name
     xwd -silent -id "$1" -out "$SAVE/$2.xwd" && python3 "$here/xwd2png.py" "$SAVE/$2.xwd" "$OUT/$2.png"

@@ -9,13 +9,8 @@ BUILD=${1:-build}
 OUT=${2:-/tmp/trufflo-window}
 DISPLAY_NUMBER=:97
 mkdir -p "$OUT"
-SAVE=$(mktemp -d)
-Xvfb "$DISPLAY_NUMBER" -screen 0 1280x720x24 >/dev/null 2>&1 &
-XVFB=$!
-trap 'kill $XVFB 2>/dev/null; rm -rf "$SAVE"' EXIT
-sleep 1
-export DISPLAY="$DISPLAY_NUMBER" SDL_AUDIODRIVER=dummy
-unset SDL_VIDEODRIVER
+. "$(dirname "$0")/xvfb_session.sh"
+xvfb_session "$DISPLAY_NUMBER" 1280x720x24
 # The level starts, from the run's composer: a picture 120 frames into each level.
 "$BUILD/tools/wholegame/trufflo_wholegame" --out "$SAVE/run.json" >"$SAVE/legs.txt"
 frames=$(tail -1 "$SAVE/legs.txt" | sed 's/.*: \([0-9]*\) frames.*/\1/')
