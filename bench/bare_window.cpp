@@ -1,16 +1,21 @@
 // The reference of the start-up and memory benchmarks: the least an SDL program does to show
-// a frame in a window the game's size, with the game's renderer flags. Prints when its first
-// frame reached the window (CLOCK_REALTIME, as the game does with TRUFFLO_FIRST_FRAME_STAMP),
-// then shows the given number of frames (default 1) and quits.
+// a frame in a window the game's size, with the renderer the game's window uses (SDL's
+// software renderer; "gpu" asks for an accelerated one with vsync, as the game does when
+// SDL_RENDER_DRIVER names a driver). Prints when its first frame reached the window
+// (CLOCK_REALTIME, as the game does with TRUFFLO_FIRST_FRAME_STAMP), then shows the given
+// number of frames (default 1) and quits.
+// Usage: bare_window [frames] [software|gpu]
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 int main(int argc, char** argv) {
     int frames = argc > 1 ? std::atoi(argv[1]) : 1;
+    bool gpu = argc > 2 && std::strcmp(argv[2], "gpu") == 0;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 1;
@@ -21,11 +26,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 1;
     }
+    if (!gpu) // as the game does: the window's own surface, no GL context to probe the driver
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(
         window, -1,
-        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        gpu ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE
+            : SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 1;

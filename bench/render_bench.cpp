@@ -4,10 +4,14 @@
 // translucent, a third rotated, all of them moving); then each level with a winning replay in
 // data/replays played from its first frame. Prints the median frame and the 95th percentile of
 // each case, and for the standing cases whether the last frame has the pixels of the same frame
-// drawn plainly (no still layer, no changed rectangles, no kept stretches).
+// drawn plainly (no still layer, no changed rectangles, no kept stretches); for the played
+// levels the frame split into logic (up to the end of late update) and drawing, and the median
+// and 95th percentile over every played frame of every level.
 // Usage: render_bench [frames per case] [name]   (default 200; name: only the cases whose name
 // holds it)
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +63,13 @@ std::vector<Extra> addSprites(engine::World& world, int count, float rotatedShar
     return out;
 }
 
+// Marks where the frame's logic ends (after every late update); added after the game's systems,
+// so its hook runs last in its phase.
+struct PhaseProbe : engine::System {
+    bench::Clock::time_point logicDone;
+    void lateUpdate(engine::World&) override { logicDone = bench::Clock::now(); }
+};
+
 struct Case {
     std::string name;
     std::string scene;
@@ -73,10 +84,18 @@ struct Case {
 struct Result {
     double medianMs = 0;
     double p95Ms = 0;
-    size_t commands = 0, fromLayer = 0; // of the last frame
-    double redrawnShare = 1;            // of the last frame's pixels
-    int samePixels = -1;                // 1: as drawn plainly, 0: not, -1: not checked
+    size_t commands = 0, fromLayer = 0;    // of the last frame
+    double redrawnShare = 1;               // of the last frame's pixels
+    int samePixels = -1;                   // 1: as drawn plainly, 0: not, -1: not checked
+    std::vector<double> frames{}, logic{}; // played levels: every timed frame, and its logic part
 };
+
+double percentile(std::vector<double> v, int percent) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() * size_t(percent) / 100];
+}
 
 // The world's frame drawn again, as it stands, with and without the renderer's shortcuts.
 int samePixelsAsPlain(bench::GameBench& game) {
@@ -97,6 +116,7 @@ Result run(const Case& c, int frames) {
         std::fprintf(stderr, "render_bench: no offscreen renderer\n");
         std::exit(1);
     }
+    auto* probe = game.world->addSystem<PhaseProbe>();
     game.world->loadSceneNow(c.scene);
     if (!c.replay.empty()) {
         // The winning replay from its first frame: ropes swing and are cut, acorns fly.
@@ -106,7 +126,7 @@ Result run(const Case& c, int frames) {
             std::fprintf(stderr, "render_bench: %s\n", error.c_str());
             std::exit(1);
         }
-        std::vector<double> ms;
+        std::vector<double> ms, logic;
         uint64_t end = replay->lastFrame() + 60;
         for (uint64_t i = 0; i < end; ++i) {
             auto t0 = bench::Clock::now();
@@ -114,13 +134,17 @@ Result run(const Case& c, int frames) {
             replay->apply(*game.world, game.world->time().frameCount);
             game.world->frame(1.0f / 60.0f);
             game.platform->present(*game.world);
-            if (i >= 10) // the first frames make the level's textures
+            if (i >= 10) { // the first frames make the level's textures
                 ms.push_back(bench::msSince(t0));
+                logic.push_back(
+                    std::chrono::duration<double, std::milli>(probe->logicDone - t0).count());
+            }
         }
-        std::sort(ms.begin(), ms.end());
         const auto& stats = game.world->system<engine::RenderSystem>()->stillLayer().stats();
-        return {bench::median(ms), ms.empty() ? 0 : ms[ms.size() * 95 / 100], stats.commands,
-                stats.fromLayer};
+        Result r{bench::median(ms), percentile(ms, 95), stats.commands, stats.fromLayer};
+        r.frames = ms;
+        r.logic = logic;
+        return r;
     }
     std::vector<Extra> extras = addSprites(*game.world, c.extras, c.rotatedShare, c.translucent);
     auto drift = [&](int frame) {
@@ -178,6 +202,7 @@ int main(int argc, char** argv) {
 
     std::printf("frame of logic + software render at 1280x720 (median of %d frames)\n", frames);
     double worstLevel = 0, worstPlayed = 0;
+    std::vector<double> played, playedLogic, levelP95;
     for (const Case& c : cases) {
         if (c.name.find(filter) == std::string::npos)
             continue;
@@ -185,17 +210,30 @@ int main(int argc, char** argv) {
         double m = r.medianMs;
         if (c.scene.rfind("Level_", 0) == 0)
             worstLevel = std::max(worstLevel, m);
-        if (!c.replay.empty())
-            worstPlayed = std::max(worstPlayed, r.p95Ms);
         std::printf("  %-32s %6.2f ms  %.3f of 16.7 ms  95%% under %6.2f ms  (%zu of %zu draws "
-                    "kept as still, %.0f%% of the pixels drawn again%s)\n",
+                    "kept as still, %.0f%% of the pixels drawn again%s)",
                     c.name.c_str(), m, m / kBudgetMs, r.p95Ms, r.fromLayer, r.commands,
                     100 * r.redrawnShare,
                     r.samePixels < 0   ? ""
                     : r.samePixels > 0 ? "; pixels as drawn plainly"
                                        : "; PIXELS DIFFER from the plain drawing");
+        if (!c.replay.empty()) {
+            worstPlayed = std::max(worstPlayed, r.p95Ms);
+            levelP95.push_back(r.p95Ms);
+            played.insert(played.end(), r.frames.begin(), r.frames.end());
+            playedLogic.insert(playedLogic.end(), r.logic.begin(), r.logic.end());
+            std::printf("  logic %.2f / %.2f ms", bench::median(r.logic), percentile(r.logic, 95));
+        }
+        std::printf("\n");
         std::fflush(stdout);
     }
+    if (!played.empty())
+        std::printf("  every played frame of %zu levels: median %.2f ms, 95%% under %.2f ms (logic "
+                    "%.2f / %.2f ms); the levels' 95th percentiles: median %.2f ms, highest %.2f "
+                    "ms\n",
+                    levelP95.size(), bench::median(played), percentile(played, 95),
+                    bench::median(playedLogic), percentile(playedLogic, 95),
+                    bench::median(levelP95), worstPlayed);
     std::printf("  slowest level %.2f ms (target <= 4 ms; while played, 95%% of frames under "
                 "%.2f ms); 500 sprites a third rotated: target <= 8 ms\n",
                 worstLevel, worstPlayed);

@@ -1,16 +1,23 @@
-// The SDL2_mixer backend: one mixer channel per voice, volumes set before a channel starts.
+// The SDL2_mixer backend: one mixer channel per voice, volumes set before a channel starts. A
+// PCM file already in the device's format plays from the file's own pages (mapped) instead of
+// a decoded copy: the music and the ambient loops are megabytes each.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fcntl.h>
+#include <optional>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/WavInfo.h"
 
 namespace engine {
 
@@ -35,9 +42,13 @@ int mixVolume(float gain) {
 struct DeviceSample {
     std::shared_ptr<SdlDevice> device;
     Mix_Chunk* chunk = nullptr;
+    void* mapped = nullptr; // the file, when the chunk plays from it
+    size_t mappedLength = 0;
     ~DeviceSample() {
         if (chunk)
-            Mix_FreeChunk(chunk);
+            Mix_FreeChunk(chunk); // halts the channels playing it first
+        if (mapped)
+            munmap(mapped, mappedLength);
     }
 };
 
@@ -46,12 +57,13 @@ namespace {
 class SdlMixerBackend : public AudioBackend {
 public:
     explicit SdlMixerBackend(std::shared_ptr<SdlDevice> device) : device_(std::move(device)) {
-        int frequency = 0, channels = 0;
-        Uint16 format = 0;
-        Mix_QuerySpec(&frequency, &format, &channels);
+        int channels = 0;
+        Mix_QuerySpec(&frequency_, &format_, &channels);
+        deviceChannels_ = static_cast<uint16_t>(channels);
         description_ = std::string("SDL2_mixer on '") +
                        (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + "', " +
-                       std::to_string(frequency) + " Hz, " + std::to_string(channels) + " channels";
+                       std::to_string(frequency_) + " Hz, " + std::to_string(channels) +
+                       " channels";
         owners_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
     }
     ~SdlMixerBackend() override { Mix_HaltChannel(-1); }
@@ -60,15 +72,15 @@ public:
     std::string describe() const override { return description_; }
 
     void loadSample(AudioClip& clip, const std::filesystem::path& file) override {
-        Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-        if (!chunk) {
+        auto sample = std::make_shared<DeviceSample>();
+        sample->device = device_;
+        if (!mapDeviceFormat(file, *sample))
+            sample->chunk = Mix_LoadWAV(file.string().c_str());
+        if (!sample->chunk) {
             log::warn("Audio: " + file.string() + " cannot be decoded (" + Mix_GetError() +
                       "); it plays silently");
             return;
         }
-        auto sample = std::make_shared<DeviceSample>();
-        sample->device = device_;
-        sample->chunk = chunk;
         clip.sample = std::move(sample);
     }
 
@@ -113,6 +125,34 @@ public:
     }
 
 private:
+    // A 16-bit PCM file at the device's rate and channels: its samples are the device's own, so
+    // the chunk plays from the mapped file (written pages stay private to the game).
+    bool mapDeviceFormat(const std::filesystem::path& file, DeviceSample& out) const {
+        std::string error;
+        std::optional<WavInfo> info = readWavInfo(file, error);
+        if (!info || info->format != 1 || info->bitsPerSample != 16 || format_ != AUDIO_S16LSB ||
+            info->channels != deviceChannels_ || info->blockAlign != 2 * deviceChannels_ ||
+            info->sampleRate != uint32_t(frequency_) || info->frames == 0)
+            return false;
+        const uint64_t bytes = info->frames * info->blockAlign;
+        const size_t length = size_t(info->dataOffset + bytes);
+        int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        void* map = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+        close(fd);
+        if (map == MAP_FAILED)
+            return false;
+        out.chunk = Mix_QuickLoad_RAW(static_cast<Uint8*>(map) + info->dataOffset, Uint32(bytes));
+        if (!out.chunk) {
+            munmap(map, length);
+            return false;
+        }
+        out.mapped = map;
+        out.mappedLength = length;
+        return true;
+    }
+
     // The voice's channel while the voice still owns it: a channel whose sound ended may have
     // been handed to a newer voice.
     int owned(VoiceId voice) const {
@@ -132,6 +172,9 @@ private:
     }
 
     std::shared_ptr<SdlDevice> device_;
+    int frequency_ = 0; // the device's format
+    Uint16 format_ = 0;
+    uint16_t deviceChannels_ = 0;
     std::string description_;
     std::vector<VoiceId> owners_; // per channel: the voice that started it last
     std::unordered_map<VoiceId, int> channels_;

@@ -71,6 +71,7 @@ std::optional<WavInfo> readWavInfo(const std::filesystem::path& file, std::strin
             }
             const uint64_t present = std::min<uint64_t>(size, fileSize - body);
             info.frames = present / info.blockAlign;
+            info.dataOffset = body;
             return info;
         }
         at = body + size + (size & 1); // chunks are padded to even sizes

@@ -17,6 +17,7 @@ struct WavInfo {
     uint16_t bitsPerSample = 0;
     uint16_t blockAlign = 0; // bytes per frame (all channels)
     uint64_t frames = 0;
+    uint64_t dataOffset = 0; // where the sample data starts in the file
     double seconds() const { return sampleRate ? double(frames) / double(sampleRate) : 0.0; }
 };
 

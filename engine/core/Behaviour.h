@@ -1,8 +1,10 @@
 #pragma once
 // A script component: an enabled flag, the frame hooks, routines and calls by name.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -58,8 +60,39 @@ public:
 private:
     bool enabled_ = true;
     bool started_ = false;
+    uint8_t hooks_ = 0xff; // which of update, fixedUpdate, lateUpdate the class overrides
     friend class World;
     friend class SceneLoader;
+    friend struct FrameHooks;
+};
+
+// Which per-frame hooks a behaviour class overrides, known when it is made: the frame skips the
+// empty ones of Behaviour. A class whose hook cannot be seen (declared private, overloaded)
+// counts as overriding it; behaviours made another way are called for every hook.
+struct FrameHooks {
+    enum : uint8_t { Update = 1, FixedUpdate = 2, LateUpdate = 4 };
+    template <class T> static constexpr uint8_t of() {
+        uint8_t h = 0;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
+                      })
+            h |= Update;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>;
+                      })
+            h |= FixedUpdate;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::lateUpdate), void (Behaviour::*)()>;
+                      })
+            h |= LateUpdate;
+        return h;
+    }
+    // Notes T's hooks on a component just made as a T (nothing for other components).
+    template <class T> static void stamp(T& made) {
+        if constexpr (std::is_base_of_v<Behaviour, T>)
+            static_cast<Behaviour&>(made).hooks_ = of<T>();
+    }
+    static bool has(const Behaviour& b, uint8_t hook) { return (b.hooks_ & hook) != 0; }
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Value.h"
@@ -42,6 +43,7 @@ public:
     template <class T, class... Args> T* addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        FrameHooks::stamp(*raw);
         attach(std::move(owned), typeid(T));
         return raw;
     }

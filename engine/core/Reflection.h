@@ -283,7 +283,11 @@ public:
         info->name = name;
         info->type = std::type_index(typeid(T));
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-            info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+            info->create = [] {
+                auto made = std::make_unique<T>();
+                FrameHooks::stamp(*made);
+                return std::unique_ptr<Component>(std::move(made));
+            };
         ClassInfo& ref = *info;
         insert(std::move(info));
         return ClassBuilder<T>(*this, ref);

@@ -356,7 +356,8 @@ void World::runFixedStep() {
     size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && !b->destroyed_ && b->isActiveAndEnabled())
+        if (b && FrameHooks::has(*b, FrameHooks::FixedUpdate) && b->started_ && !b->destroyed_ &&
+            b->isActiveAndEnabled())
             b->fixedUpdate();
     }
     for (auto& s : systems_)
@@ -400,7 +401,8 @@ void World::frame(float realDelta) {
     size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && !b->destroyed_ && b->isActiveAndEnabled())
+        if (b && FrameHooks::has(*b, FrameHooks::Update) && b->started_ && !b->destroyed_ &&
+            b->isActiveAndEnabled())
             b->update();
     }
     resumeRoutines(RoutineWait::NextFrame);
@@ -410,7 +412,8 @@ void World::frame(float realDelta) {
     count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && !b->destroyed_ && b->isActiveAndEnabled())
+        if (b && FrameHooks::has(*b, FrameHooks::LateUpdate) && b->started_ && !b->destroyed_ &&
+            b->isActiveAndEnabled())
             b->lateUpdate();
     }
     for (auto& s : systems_)

@@ -46,13 +46,12 @@ bool listens(const GameObject& o) {
 template <class F> void forEachReceiver(GameObject* o, F&& fn) {
     if (!o || !o->activeInHierarchy() || o->isDestroyPending())
         return;
-    // Components added by a callback wait for the next report.
-    size_t count = o->components().size();
-    for (size_t i = 0; i < count && i < o->components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(o->components()[i].get());
-        if (b && b->isActiveAndEnabled())
+    // The behaviours are the object's as the report starts (through its cached lookup): components
+    // added by a callback wait for the next report.
+    o->forEachComponent<Behaviour>([&](Behaviour* b) {
+        if (b->isActiveAndEnabled())
             fn(*b);
-    }
+    });
 }
 
 } // namespace

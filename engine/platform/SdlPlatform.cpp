@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/core/World.h"
@@ -225,7 +227,27 @@ bool SdlPlatform::pumpEvents(World& world) {
     return open;
 }
 
+void SdlPlatform::pace() {
+    // A renderer without vsync would show frames as fast as they are made: each is held to the
+    // display's rate (60 Hz when it is not known). A late frame starts the count again.
+    if (period_ == 0) {
+        SDL_DisplayMode mode{};
+        int hz = 0;
+        if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0)
+            hz = mode.refresh_rate;
+        period_ = frequency_ / uint64_t(hz >= 30 && hz <= 500 ? hz : 60);
+    }
+    uint64_t t = SDL_GetPerformanceCounter();
+    if (nextPresent_ > t)
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(double(nextPresent_ - t) / double(frequency_)));
+    t = SDL_GetPerformanceCounter();
+    nextPresent_ = nextPresent_ + period_ > t ? nextPresent_ + period_ : t + period_;
+}
+
 void SdlPlatform::present(World&) {
+    if (window_ && !device_->hasVsync())
+        pace();
     device_->present();
     if (!firstShown_ && window_) {
         firstShown_ = true;

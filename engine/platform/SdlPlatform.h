@@ -56,6 +56,7 @@ private:
     void syncScreen(World& world);
     void noteWindowedPlace();
     Vec2 windowToPixels(float x, float y) const;
+    void pace();
 
     SDL_Window* window_ = nullptr; // owned by the device
     std::shared_ptr<RenderDevice> device_;
@@ -66,6 +67,8 @@ private:
     int64_t finger_ = -1;  // the touch that drives the pointer
     uint64_t frequency_ = 1;
     uint64_t start_ = 0;
+    uint64_t period_ = 0;      // a display frame, in counter ticks (0: not yet known)
+    uint64_t nextPresent_ = 0; // when the next frame may be shown, without vsync
     // Time lost while the window was away (no focus or hidden) is cut out of the clock.
     mutable double offset_ = 0;
     mutable double lastNow_ = 0;

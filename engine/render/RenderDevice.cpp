@@ -8,10 +8,12 @@
 namespace engine {
 
 namespace {
-void describe(SDL_Renderer* r, bool& software, int& maxTexture, std::string& name) {
+void describe(SDL_Renderer* r, bool& software, bool& vsync, int& maxTexture, std::string& name) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(r, &info) == 0) {
         software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // The software renderer reports vsync for a window but does not wait.
+        vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software;
         name = info.name ? info.name : "";
         int m = std::min(info.max_texture_width, info.max_texture_height);
         if (m > 0) // 0: no limit reported (the software renderer); the default stays
@@ -35,7 +37,7 @@ std::shared_ptr<RenderDevice> RenderDevice::createOffscreen(int width, int heigh
     }
     d->width_ = width;
     d->height_ = height;
-    describe(d->renderer_, d->software_, d->maxTexture_, d->name_);
+    describe(d->renderer_, d->software_, d->vsync_, d->maxTexture_, d->name_);
     d->software_ = true;
     return d;
 }
@@ -44,19 +46,31 @@ std::shared_ptr<RenderDevice> RenderDevice::createForWindow(SDL_Window* window,
                                                             std::string& error) {
     std::shared_ptr<RenderDevice> d(new RenderDevice());
     d->window_ = window;
-    d->renderer_ = SDL_CreateRenderer(window, -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                          SDL_RENDERER_TARGETTEXTURE);
+    // SDL's software renderer onto the window's surface, unless the player names a driver
+    // (SDL_RENDER_DRIVER): the game's drawing is made for it, so a window shows the headless
+    // frames pixel for pixel, and it needs no GL context, shader compiles or GPU copies of the
+    // textures. It has no vsync: the platform paces the frames.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool chosen = driver && *driver;
+    // The window's own surface (X11 shared memory), not a texture of a GL renderer: else SDL
+    // makes a GL context only to read the driver's vendor before it decides.
+    if (!chosen)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    d->renderer_ = SDL_CreateRenderer(
+        window, -1,
+        chosen ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE
+               : SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!d->renderer_) {
-        log::warn(std::string("no hardware renderer (") + SDL_GetError() + "); using software");
-        d->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        log::warn(std::string("no ") + (chosen ? driver : "software") + " renderer (" +
+                  SDL_GetError() + "); trying any");
+        d->renderer_ = SDL_CreateRenderer(window, -1, 0);
     }
     if (!d->renderer_) {
         error = std::string("no renderer for the window: ") + SDL_GetError();
         d->window_ = nullptr; // the caller keeps the window on failure
         return nullptr;
     }
-    describe(d->renderer_, d->software_, d->maxTexture_, d->name_);
+    describe(d->renderer_, d->software_, d->vsync_, d->maxTexture_, d->name_);
     SDL_GetRendererOutputSize(d->renderer_, &d->width_, &d->height_);
     if (!d->makeFrameTarget()) {
         error = std::string("frame texture: ") + SDL_GetError();

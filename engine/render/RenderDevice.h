@@ -1,8 +1,8 @@
 #pragma once
 // The SDL renderer and the frame it draws into. Headless: the software renderer on a surface
-// of the requested size. Windowed: a hardware renderer (software when none) drawing into a
-// target texture the size of the window, copied to the window on present, so the last frame
-// can always be read back.
+// of the requested size. Windowed: the software renderer (or the driver named by
+// SDL_RENDER_DRIVER) drawing into a target texture the size of the window, copied to the
+// window on present, so the last frame can always be read back.
 
 #include <cstdint>
 #include <memory>
@@ -33,6 +33,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool isSoftware() const { return software_; }
+    // Whether present waits for the display (otherwise the caller paces its frames).
+    bool hasVsync() const { return vsync_; }
     const std::string& name() const { return name_; }
     // The largest texture side the device takes (8192 when it reports no limit).
     int maxTextureSize() const { return maxTexture_; }
@@ -74,6 +76,7 @@ private:
     int width_ = 0, height_ = 0;
     int maxTexture_ = 8192;
     bool software_ = false;
+    bool vsync_ = false;
     std::string name_;
     bool holdsVideo_ = false;
     uint64_t textureIds_ = 0;

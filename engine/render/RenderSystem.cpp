@@ -99,21 +99,29 @@ void RenderSystem::render(World& world) {
     view.width = device_->width();
     view.height = device_->height();
     Color background = Color::black();
-    // The frame is recorded, then drawn keeping what did not change as one picture.
-    list_.clear();
-    if (camera) {
-        view = View::of(*camera, device_->width(), device_->height());
-        background = camera->backgroundColor;
-        drawWorld(world, view, &list_);
-    } else {
-        view.halfHeight = view.height / (2.0f * kPixelsPerUnit);
-    }
-    if (SpriteLibrary* sprites = spriteLibraryOf(world)) {
-        DrawContext ctx(world, device_->sdl(), view, *textures_, *sprites);
-        ctx.recordInto(&list_);
-        for (OverlayPainter* p : overlays_)
-            p->paintOverlay(world, ctx);
-    }
+    // The frame is recorded, then drawn keeping what did not change as one picture. A frame
+    // that meets new pictures is recorded twice: the first time notes them, they are made
+    // together on the worker threads, the second time draws them.
+    auto record = [&] {
+        list_.clear();
+        if (camera) {
+            view = View::of(*camera, device_->width(), device_->height());
+            background = camera->backgroundColor;
+            drawWorld(world, view, &list_);
+        } else {
+            view.halfHeight = view.height / (2.0f * kPixelsPerUnit);
+        }
+        if (SpriteLibrary* sprites = spriteLibraryOf(world)) {
+            DrawContext ctx(world, device_->sdl(), view, *textures_, *sprites);
+            ctx.recordInto(&list_);
+            for (OverlayPainter* p : overlays_)
+                p->paintOverlay(world, ctx);
+        }
+    };
+    textures_->setDeferring(true);
+    record();
+    if (textures_->makeDeferred())
+        record();
     uint32_t packed = packColor({background.r, background.g, background.b, 1});
     SDL_Color clear;
     std::memcpy(&clear, &packed, sizeof clear);
@@ -167,7 +175,9 @@ Image RenderSystem::renderToImage(World& world, const Camera& camera, int width,
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     SDL_SetRenderTarget(r, target);
     clearTo(r, camera.backgroundColor);
+    bool deferring = textures_->setDeferring(false); // drawn at once, maybe inside a frame
     drawWorld(world, View::of(camera, width, height), nullptr);
+    textures_->setDeferring(deferring);
     Image image = device_->readTarget(width, height);
     SDL_SetRenderTarget(r, previous);
     SDL_DestroyTexture(target);

@@ -63,11 +63,17 @@ SDL_Surface* SpriteDiskCache::load(const Key& key) const {
     SDL_Surface* s = nullptr;
     if (std::fread(&h, sizeof h, 1, f) == 1 && std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 &&
         h.hash == key.hash && h.width == uint32_t(key.width) && h.height == uint32_t(key.height)) {
-        s = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888);
-        bool ok = s != nullptr;
-        for (int y = 0; ok && y < key.height; ++y)
-            ok = std::fread(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch,
-                            size_t(key.width) * 4, 1, f) == 1;
+        // The pixels are read straight into the surface's own memory, not cleared first.
+        const size_t bytes = size_t(key.width) * key.height * 4;
+        void* pixels = SDL_malloc(bytes);
+        s = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, key.width, key.height, 32,
+                                                        key.width * 4, SDL_PIXELFORMAT_ARGB8888)
+                   : nullptr;
+        if (s)
+            s->flags &= ~SDL_PREALLOC; // the surface frees its pixels
+        else
+            SDL_free(pixels);
+        bool ok = s != nullptr && std::fread(pixels, bytes, 1, f) == 1;
         ok = ok && std::fgetc(f) == EOF; // nothing after the pixels
         if (!ok && s) {
             SDL_FreeSurface(s);

@@ -79,8 +79,8 @@ bool readBytes(const std::filesystem::path& file, std::string& out) {
 
 } // namespace
 
-TextureCache::TextureCache(std::shared_ptr<RenderDevice> device, SpriteDiskCache disk)
-    : device_(std::move(device)), disk_(std::move(disk)) {}
+TextureCache::TextureCache(std::shared_ptr<RenderDevice> device, SpriteDiskCache disk, int workers)
+    : device_(std::move(device)), disk_(std::move(disk)), pool_(workers) {}
 
 TextureCache::~TextureCache() {
     for (auto& [name, list] : entries_)
@@ -132,7 +132,18 @@ Texture TextureCache::sprite(const SpriteAsset& asset, float scale) {
                     best = &e;
         }
         if (!best) {
-            list.push_back(make(asset, std::min(bucketScale(wanted), maxScale)));
+            float made = std::min(bucketScale(wanted), maxScale);
+            if (deferring_) {
+                // Made with the frame's other new pictures (makeDeferred()): the frame is then
+                // recorded again. A picture already asked for this frame serves as it would.
+                for (const Deferred& d : deferred_)
+                    if (d.asset.name == asset.name && d.scale >= wanted * 0.999f &&
+                        d.scale <= wanted * 2.0f)
+                        return {};
+                deferred_.push_back({asset, made});
+                return {};
+            }
+            list.push_back(make(asset, made));
             best = &list.back();
         }
     }
@@ -144,8 +155,63 @@ Texture TextureCache::sprite(const SpriteAsset& asset, float scale) {
     return {best->texture, best->width, best->height, best->id};
 }
 
-TextureCache::Entry TextureCache::make(const SpriteAsset& asset, float scale) {
+void TextureCache::fromDisk(const SpriteAsset& asset, float scale, Raster& r) const {
+    int w = std::max(1, int(std::ceil(asset.pixelWidth * scale)));
+    int h = std::max(1, int(std::ceil(asset.pixelHeight * scale)));
+    r.read = readBytes(asset.file, r.bytes);
+    if (!r.read)
+        return;
+    r.key = SpriteDiskCache::keyFor(r.bytes, w, h);
+    r.surface = disk_.load(r.key);
+    if (r.surface)
+        r.bytes = std::string(); // only a rasterisation needs the file
+}
+
+void TextureCache::rasterise(Raster& r) const {
+    if (SDL_RWops* rw = SDL_RWFromConstMem(r.bytes.data(), int(r.bytes.size()))) {
+        r.surface = prepare(IMG_LoadSizedSVG_RW(rw, r.key.width, r.key.height));
+        SDL_RWclose(rw);
+        if (r.surface && r.surface->w == r.key.width && r.surface->h == r.key.height)
+            disk_.store(r.key, r.surface);
+    }
+    if (!r.surface)
+        r.error = IMG_GetError();
+}
+
+bool TextureCache::makeDeferred() {
+    deferring_ = false;
+    if (deferred_.empty())
+        return false;
+    // The disk cache is read here, one picture after the other, each made a texture at once
+    // (copying memory gains nothing from more threads, and few pictures wait in memory). The
+    // ones it does not hold are rasterised on the pool a few at a time, each into its own slot,
+    // and made textures here in the order they were asked for.
+    std::vector<std::pair<size_t, Raster>> misses;
+    for (size_t i = 0; i < deferred_.size(); ++i) {
+        Raster r;
+        fromDisk(deferred_[i].asset, deferred_[i].scale, r);
+        if (r.read && !r.surface)
+            misses.emplace_back(i, std::move(r));
+        else
+            entries_[deferred_[i].asset.name].push_back(
+                make(deferred_[i].asset, deferred_[i].scale, &r));
+    }
+    const size_t chunk = 2 * size_t(pool_.workers() + 1);
+    for (size_t from = 0; from < misses.size(); from += chunk) {
+        const size_t n = std::min(chunk, misses.size() - from);
+        pool_.run(n, [&](size_t k) { rasterise(misses[from + k].second); });
+        for (size_t k = from; k < from + n; ++k) {
+            const Deferred& d = deferred_[misses[k].first];
+            entries_[d.asset.name].push_back(make(d.asset, d.scale, &misses[k].second));
+        }
+    }
+    deferred_.clear();
+    return true;
+}
+
+TextureCache::Entry TextureCache::make(const SpriteAsset& asset, float scale, Raster* done) {
     Entry e;
+    Raster one; // an SVG made here, one by one
     e.scale = scale;
     e.revision = asset.revision;
     e.lastUsed = frame_;
@@ -159,23 +225,15 @@ TextureCache::Entry TextureCache::make(const SpriteAsset& asset, float scale) {
             SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         }
     } else if (asset.kind == SpriteKind::Svg) {
-        int w = std::max(1, int(std::ceil(asset.pixelWidth * scale)));
-        int h = std::max(1, int(std::ceil(asset.pixelHeight * scale)));
-        std::string bytes;
-        if (readBytes(asset.file, bytes)) {
-            SpriteDiskCache::Key key = SpriteDiskCache::keyFor(bytes, w, h);
-            SDL_Surface* native = disk_.load(key);
-            if (!native)
-                if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()))) {
-                    native = prepare(IMG_LoadSizedSVG_RW(rw, w, h));
-                    SDL_RWclose(rw);
-                    if (native && native->w == w && native->h == h)
-                        disk_.store(key, native);
-                }
-            if (native) {
-                e.texture = SDL_CreateTextureFromSurface(r, native);
-                SDL_FreeSurface(native);
-            }
+        if (!done) {
+            fromDisk(asset, scale, one);
+            if (one.read && !one.surface)
+                rasterise(one);
+            done = &one;
+        }
+        if (SDL_Surface* native = done->surface) {
+            e.texture = SDL_CreateTextureFromSurface(r, native);
+            SDL_FreeSurface(native);
         }
     } else if (SDL_Surface* native = prepare(IMG_Load(asset.file.string().c_str()))) {
         e.texture = SDL_CreateTextureFromSurface(r, native);
@@ -184,7 +242,7 @@ TextureCache::Entry TextureCache::make(const SpriteAsset& asset, float scale) {
     if (!e.texture) {
         log::error("sprite '" + asset.name + "': cannot make a texture from " +
                    (asset.file.empty() ? std::string("its picture") : asset.file.string()) + ": " +
-                   IMG_GetError());
+                   (done && !done->error.empty() ? done->error : std::string(IMG_GetError())));
         return e;
     }
     SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);

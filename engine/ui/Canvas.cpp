@@ -33,7 +33,14 @@ float Canvas::scaleFactorFor(const ScreenSize& screen) const {
 }
 
 float Canvas::scaleFactor() const {
-    return scaleFactorFor(world().screen());
+    ScaleInputs now{world().screen(), referenceResolution, screenMatchMode, matchWidthOrHeight,
+                    constantScaleFactor};
+    if (!scaleKnown_ || !(now == scaleInputs_)) {
+        scale_ = scaleFactorFor(now.screen);
+        scaleInputs_ = now;
+        scaleKnown_ = true;
+    }
+    return scale_;
 }
 
 Vec2 Canvas::size() const {
@@ -42,19 +49,25 @@ Vec2 Canvas::size() const {
 }
 
 float Canvas::worldUnitsPerCanvasUnit() const {
+    return worldUnitsPerCanvasUnit(world().mainCamera());
+}
+
+float Canvas::worldUnitsPerCanvasUnit(const Camera* cam) const {
     const ScreenSize& s = world().screen();
     float worldPerPixel = 1.0f / kPixelsPerUnit; // no camera: 100 pixels per unit
-    if (Camera* cam = world().mainCamera(); cam && s.height > 0)
+    if (cam && s.height > 0)
         worldPerPixel = 2.0f * cam->orthographicSize / s.height;
     return scaleFactor() * worldPerPixel;
 }
 
 void Canvas::place() {
+    const Camera* cam = world().mainCamera();
+    place(cam, cam ? cam->center() : Vec2{});
+}
+
+void Canvas::place(const Camera* cam, Vec2 center) {
     Transform& t = transform();
-    Vec2 center;
-    if (Camera* cam = world().mainCamera())
-        center = cam->center();
-    float k = worldUnitsPerCanvasUnit();
+    float k = worldUnitsPerCanvasUnit(cam);
     Vec3 parentScale = t.parent() ? t.parent()->lossyScale() : Vec3{1, 1, 1};
     Vec3 wanted{parentScale.x != 0 ? k / parentScale.x : k,
                 parentScale.y != 0 ? k / parentScale.y : k, 1};

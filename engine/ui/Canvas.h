@@ -32,14 +32,36 @@ public:
 
     // Screen pixels per canvas unit for a screen size.
     float scaleFactorFor(const ScreenSize& screen) const;
+    // The same for the world's screen, remembered until the screen or a field above changes.
     float scaleFactor() const;
     // The canvas in canvas units (the screen divided by the scale factor).
     Vec2 size() const;
     // World units per canvas unit at the main camera: 0.01 (100 canvas units per world unit)
     // when the canvas height equals 200 x the camera's half-height (1080 at 5.4).
     float worldUnitsPerCanvasUnit() const;
+    float worldUnitsPerCanvasUnit(const Camera* mainCamera) const;
     // Puts the canvas object at the camera's centre with that scale.
     void place();
+    // The same with the world's main camera and its centre already known (the layout pass
+    // looks them up once for every canvas).
+    void place(const Camera* mainCamera, Vec2 cameraCenter);
+
+private:
+    // What the remembered scale factor was worked out from.
+    struct ScaleInputs {
+        ScreenSize screen;
+        Vec2 referenceResolution;
+        ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight;
+        float match = 0, constant = 0;
+        bool operator==(const ScaleInputs& o) const {
+            return screen.width == o.screen.width && screen.height == o.screen.height &&
+                   referenceResolution == o.referenceResolution && mode == o.mode &&
+                   match == o.match && constant == o.constant;
+        }
+    };
+    mutable ScaleInputs scaleInputs_;
+    mutable float scale_ = 1;
+    mutable bool scaleKnown_ = false;
 };
 
 } // namespace engine

@@ -60,8 +60,19 @@ void UIRect::applyLayout() {
 void UIRect::applyLayout(const UiRectArea& parent) {
     if (gameObject().getComponent<Canvas>())
         return;
+    layoutIn(parent);
+}
+
+void UIRect::layoutIn(const UiRectArea& parent) {
     Transform& t = transform();
     Vec3 current = t.localPosition();
+    // Nothing moved and nothing it depends on changed: the position written would be the same.
+    if (placed_ && current.x == lastWritten_.x && current.y == lastWritten_.y &&
+        anchoredPosition == lastAnchored_ && anchorMin == lastAnchorMin_ &&
+        anchorMax == lastAnchorMax_ && pivot == lastPivot_ && parent.xMin == lastParent_.xMin &&
+        parent.yMin == lastParent_.yMin && parent.width == lastParent_.width &&
+        parent.height == lastParent_.height)
+        return;
     if (placed_ && (current.x != lastWritten_.x || current.y != lastWritten_.y))
         anchoredPosition += current.xy() - lastWritten_;
     Vec2 reference{parent.xMin + parent.width * lerp(anchorMin.x, anchorMax.x, pivot.x),
@@ -71,6 +82,11 @@ void UIRect::applyLayout(const UiRectArea& parent) {
         t.setLocalPosition({p.x, p.y, current.z});
     lastWritten_ = p;
     placed_ = true;
+    lastParent_ = parent;
+    lastAnchorMin_ = anchorMin;
+    lastAnchorMax_ = anchorMax;
+    lastPivot_ = pivot;
+    lastAnchored_ = anchoredPosition;
 }
 
 } // namespace engine

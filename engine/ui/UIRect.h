@@ -42,12 +42,19 @@ public:
     void applyLayout();
     // The same with the parent's rectangle known (the layout pass hands it down the tree).
     void applyLayout(const UiRectArea& parent);
+    // applyLayout(parent) for the layout pass, which has already seen that the object holds no
+    // canvas. Returns at once when the parent rectangle, the anchors, the pivot and the anchored
+    // position are the ones of the last layout and the Transform stayed where it was put.
+    void layoutIn(const UiRectArea& parent);
     // rect() for a known parent rectangle.
     UiRectArea rectIn(const UiRectArea& parent) const;
 
 private:
     Vec2 lastWritten_;
     bool placed_ = false;
+    // The inputs of the last layout.
+    UiRectArea lastParent_;
+    Vec2 lastAnchorMin_, lastAnchorMax_, lastPivot_, lastAnchored_;
 };
 
 } // namespace engine

@@ -21,24 +21,33 @@ namespace {
 // True when a comes before b in hierarchy order (roots in creation order, a parent before its
 // children, earlier siblings first).
 bool hierarchyBefore(const GameObject& a, const GameObject& b) {
-    auto path = [](const GameObject& o) {
-        std::vector<const Transform*> p;
-        for (const Transform* t = &o.transform(); t; t = t->parent())
-            p.push_back(t);
-        std::reverse(p.begin(), p.end());
-        return p;
+    auto depth = [](const Transform* t) {
+        int d = 0;
+        for (; t->parent(); t = t->parent())
+            ++d;
+        return d;
     };
-    std::vector<const Transform*> pa = path(a), pb = path(b);
-    if (pa[0] != pb[0])
-        return pa[0]->gameObject().serial() < pb[0]->gameObject().serial();
-    for (size_t i = 1; i < pa.size() && i < pb.size(); ++i)
-        if (pa[i] != pb[i]) {
-            for (const Transform* c : pa[i - 1]->children())
-                if (c == pa[i] || c == pb[i])
-                    return c == pa[i];
-            return false;
-        }
-    return pa.size() < pb.size();
+    const Transform* ta = &a.transform();
+    const Transform* tb = &b.transform();
+    int da = depth(ta), db = depth(tb);
+    // An ancestor comes before its descendants.
+    for (; da > db; --da)
+        ta = ta->parent();
+    for (; db > da; --db)
+        tb = tb->parent();
+    if (ta == tb)
+        return depth(&a.transform()) < depth(&b.transform());
+    // Up to the children of the lowest common ancestor (or the roots).
+    while (ta->parent() != tb->parent()) {
+        ta = ta->parent();
+        tb = tb->parent();
+    }
+    if (!ta->parent())
+        return ta->gameObject().serial() < tb->gameObject().serial();
+    for (const Transform* c : ta->parent()->children())
+        if (c == ta || c == tb)
+            return c == ta;
+    return false;
 }
 
 // A canvas inside another canvas belongs to it and is not a root of its own.
@@ -57,7 +66,7 @@ void layoutTree(GameObject& o, const UiRectArea& parent) {
         Vec2 s = c->size();
         mine = {-0.5f * s.x, -0.5f * s.y, s.x, s.y};
     } else if (UIRect* r = o.getComponent<UIRect>()) {
-        r->applyLayout(parent);
+        r->layoutIn(parent);
         mine = r->rectIn(parent);
     }
     for (Transform* child : o.transform().children())
@@ -137,6 +146,12 @@ View UiSystem::uiView(const World& world) {
 
 std::vector<Canvas*> UiSystem::canvases(World& world) const {
     std::vector<Canvas*> out;
+    collectCanvases(world, out);
+    return out;
+}
+
+void UiSystem::collectCanvases(World& world, std::vector<Canvas*>& out) const {
+    out.clear();
     for (const Ref<Component>& member : world.setMembers<Canvas>()) {
         auto* c = static_cast<Canvas*>(member.get());
         const GameObject& o = c->gameObject();
@@ -149,12 +164,14 @@ std::vector<Canvas*> UiSystem::canvases(World& world) const {
             return a->sortingOrder < b->sortingOrder;
         return hierarchyBefore(a->gameObject(), b->gameObject());
     });
-    return out;
 }
 
 void UiSystem::layout(World& world) {
-    for (Canvas* c : canvases(world)) {
-        c->place();
+    const Camera* camera = world.mainCamera();
+    Vec2 center = camera ? camera->center() : Vec2{};
+    collectCanvases(world, layoutOrder_);
+    for (Canvas* c : layoutOrder_) {
+        c->place(camera, center);
         layoutTree(c->gameObject(), UIRect::parentArea(c->transform()));
     }
 }

@@ -49,11 +49,14 @@ public:
     bool pressStartedOnUi() const { return pressOnUi_; }
 
 private:
+    // Fills `out` with canvases(world) (the layout pass keeps its list's room).
+    void collectCanvases(World& world, std::vector<Canvas*>& out) const;
     void press(World& world, Vec2 screen);
     void release(World& world, Vec2 screen);
 
     Ref<GameObject> pressTarget_;
     bool pressOnUi_ = false;
+    std::vector<Canvas*> layoutOrder_;
     std::unique_ptr<TextPainter> text_;
 };
 

@@ -1,4 +1,5 @@
-// Object model and frame loop: hook order, starts, destruction, activation, finding, broadcast.
+// Object model and frame loop: hook order, starts, destruction, activation, finding, broadcast;
+// the frame calls only the per-frame hooks a behaviour's class overrides.
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,17 @@ public:
     }
 };
 
+// Per-frame hooks overridden, inherited, hidden or not at all.
+class NoHooks : public Behaviour {};
+class LateOnly : public Behaviour {
+public:
+    void lateUpdate() override { trace("late.lateUpdate"); }
+};
+class LateInherited : public LateOnly {};
+class PrivateUpdate : public Behaviour {
+    void update() override { trace("private.update"); } // not visible from outside
+};
+
 struct ObjectModelTest : ::testing::Test {
     Registry registry;
     std::vector<std::string> log;
@@ -96,6 +108,7 @@ struct ObjectModelTest : ::testing::Test {
             .method("setPause", &Recorder::pause);
         registry.add<RoutineRecorder>("RoutineRecorder").method("called", &RoutineRecorder::called);
         registry.add<Spawner>("Spawner").field("original", &Spawner::original);
+        registry.add<LateInherited>("LateInherited");
         world = std::make_unique<World>(registry);
         gTrace = &log;
     }
@@ -132,6 +145,29 @@ TEST_F(ObjectModelTest, OneFrameRunsEveryPhaseInTheDesignedOrder) {
                                          "system.lateUpdate",
                                          "system.render",
                                          "routine.endOfFrame"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(ObjectModelTest, OnlyTheHooksAClassOverridesAreCalled) {
+    EXPECT_EQ(FrameHooks::of<NoHooks>(), 0);
+    EXPECT_EQ(FrameHooks::of<LateOnly>(), FrameHooks::LateUpdate);
+    EXPECT_EQ(FrameHooks::of<LateInherited>(), FrameHooks::LateUpdate);
+    EXPECT_EQ(FrameHooks::of<PrivateUpdate>(), FrameHooks::Update);
+    EXPECT_EQ(FrameHooks::of<Recorder>(),
+              FrameHooks::Update | FrameHooks::FixedUpdate | FrameHooks::LateUpdate);
+
+    // Made directly, by type name, and as a copy of an object: each still gets its hooks.
+    world->createObject("direct")->addComponent<LateInherited>();
+    world->createObject("hidden")->addComponent<PrivateUpdate>();
+    world->createObject("none")->addComponent<NoHooks>();
+    GameObject* named = world->createObject("named");
+    ASSERT_NE(named->addComponent("LateInherited"), nullptr);
+    world->instantiate(*named);
+    step();
+    log.clear();
+    step();
+    std::vector<std::string> expected = {"private.update", "late.lateUpdate", "late.lateUpdate",
+                                         "late.lateUpdate"};
     EXPECT_EQ(log, expected);
 }
 

@@ -29,6 +29,16 @@ int corruptCopies(const fs::path& dir) {
     return n;
 }
 
+// Writer w's i-th key. Built by appending: GCC 12 at -O3 reports a false -Wrestrict for
+// "literal" + std::string&& (a known false positive of its string inlining).
+std::string writeKey(int w, int i) {
+    std::string key = "w";
+    key += std::to_string(w);
+    key += '_';
+    key += std::to_string(i);
+    return key;
+}
+
 // Runs `body` in a child process and returns its exit code (-1 when it did not exit).
 template <class F> int inChild(F body) {
     pid_t pid = fork();
@@ -59,7 +69,7 @@ TEST(SharedSave, TwoProcessesStartingOnOneNewFolderKeepEveryWrite) {
                 if (!store->persistent())
                     _exit(1);
                 for (int i = 0; i < kWrites; ++i)
-                    store->setInt("w" + std::to_string(w) + "_" + std::to_string(i), i);
+                    store->setInt(writeKey(w, i), i);
                 for (const std::string& line : capture.lines())
                     std::fprintf(stderr, "writer %d: %s\n", w, line.c_str());
                 _exit(capture.lines().empty() ? 0 : 2);
@@ -78,8 +88,7 @@ TEST(SharedSave, TwoProcessesStartingOnOneNewFolderKeepEveryWrite) {
         auto store = PreferenceStore::open(file);
         for (int w = 0; w < kWriters; ++w)
             for (int i = 0; i < kWrites; ++i)
-                EXPECT_EQ(store->getInt("w" + std::to_string(w) + "_" + std::to_string(i), -1), i)
-                    << "round " << round;
+                EXPECT_EQ(store->getInt(writeKey(w, i), -1), i) << "round " << round;
         EXPECT_EQ(corruptCopies(dir.path()), 0) << "round " << round;
     }
 }

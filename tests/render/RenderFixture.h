@@ -81,9 +81,16 @@ inline bool near(engine::Rgba8 c, int r, int g, int b, int tolerance = 8) {
            std::abs(c.b - b) <= tolerance;
 }
 
+// "(r,g,b,a)". Built by appending: GCC 12 at -O3 reports a false -Wrestrict for
+// "literal" + std::string&& (a known false positive of its string inlining).
 inline std::string describe(engine::Rgba8 c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-           std::to_string(c.a) + ")";
+    std::string text = "(";
+    for (int v : {c.r, c.g, c.b, c.a}) {
+        text += std::to_string(v);
+        text += ',';
+    }
+    text.back() = ')';
+    return text;
 }
 
 } // namespace testing_support

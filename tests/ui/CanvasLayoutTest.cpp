@@ -1,10 +1,13 @@
 // Canvas scaling and element layout: the reference resolution scales to fit the screen
 // (1280 x 720, 2340 x 1080), anchors pin elements to the screen's edges, stretched elements
 // follow the parent's size, and moving an element's Transform moves its anchored position.
+// The canvas remembers its scale factor and a rectangle its last layout's inputs; a change of
+// any of them is seen by the next layout.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "UiFixture.h"
 
@@ -126,6 +129,129 @@ TEST_F(Layout, StretchedElementsFollowTheirParentAndMovesAreKept) {
     world->screen() = {2340, 1080};
     ui->layout(*world);
     EXPECT_NEAR(corner->transform().localPosition().x, 2340 / 2.0f - 10, 1e-3f);
+}
+
+TEST_F(Layout, TheRememberedScaleFollowsTheScreenAndTheCanvasFields) {
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"screen",
+         [&] {
+             world->screen() = {2340, 1080};
+         }},
+        {"match", [&] { canvas->matchWidthOrHeight = 0; }},
+        {"reference",
+         [&] {
+             canvas->referenceResolution = {1280, 720};
+         }},
+        {"mode", [&] { canvas->screenMatchMode = ScreenMatchMode::Expand; }},
+        {"screen again",
+         [&] {
+             world->screen() = {1024, 768};
+         }},
+        {"constant mode", [&] { canvas->screenMatchMode = ScreenMatchMode::ConstantPixelSize; }},
+        {"constant", [&] { canvas->constantScaleFactor = 2.5f; }},
+    };
+    float last = canvas->scaleFactor();
+    for (const Change& c : changes) {
+        c.apply();
+        float now = canvas->scaleFactor();
+        EXPECT_EQ(now, canvas->scaleFactorFor(world->screen())) << c.what;
+        EXPECT_NE(now, last) << c.what; // each change moves the factor
+        EXPECT_NEAR(canvas->size().x, world->screen().width / now, 1e-3f) << c.what;
+        last = now;
+    }
+}
+
+TEST_F(Layout, EveryInputOfARectangleIsSeenByTheNextLayout) {
+    UiSystem* ui = world->system<UiSystem>();
+    // A panel near the canvas's top-right corner and an item stretched over its top-right
+    // quarter.
+    auto make = [&](const std::string& name) {
+        UIRect* panel = element(name + " panel", {-250, -150}, {400, 200});
+        panel->anchorMin = panel->anchorMax = {1, 1};
+        UIRect* item = element(name + " item", {-10, -5}, {-20, -10}, &panel->gameObject());
+        item->anchorMin = {0.5f, 0.5f};
+        item->anchorMax = {1, 1};
+        return std::pair{panel, item};
+    };
+    auto copyFields = [](const UIRect& from, UIRect& to) {
+        to.anchorMin = from.anchorMin;
+        to.anchorMax = from.anchorMax;
+        to.pivot = from.pivot;
+        to.anchoredPosition = from.anchoredPosition;
+        to.sizeDelta = from.sizeDelta;
+    };
+    struct Change {
+        const char* what;
+        std::function<void(UIRect& panel, UIRect& item)> apply;
+    };
+    const Change changes[] = {
+        {"anchored position",
+         [](UIRect&, UIRect& i) {
+             i.anchoredPosition = {-30, -15};
+         }},
+        {"anchor min",
+         [](UIRect&, UIRect& i) {
+             i.anchorMin = {0, 0};
+         }},
+        {"anchor max",
+         [](UIRect&, UIRect& i) {
+             i.anchorMax = {0.5f, 1};
+         }},
+        {"pivot",
+         [](UIRect&, UIRect& i) {
+             i.pivot = {0, 0.5f};
+         }},
+        {"parent size",
+         [](UIRect& p, UIRect&) {
+             p.sizeDelta = {600, 300};
+         }},
+        {"parent anchors",
+         [](UIRect& p, UIRect&) {
+             p.anchorMin = p.anchorMax = {0, 0};
+         }},
+        {"parent pivot",
+         [](UIRect& p, UIRect&) {
+             p.pivot = {1, 0};
+         }},
+        {"screen",
+         [this](UIRect&, UIRect&) {
+             world->screen() = {2340, 1080};
+         }},
+        {"canvas reference",
+         [this](UIRect&, UIRect&) {
+             canvas->referenceResolution = {800, 600};
+         }},
+    };
+    int n = 0;
+    for (const Change& c : changes) {
+        auto [panel, item] = make("case" + std::to_string(n++));
+        ui->layout(*world);
+        Vec3 was = item->transform().position();
+        c.apply(*panel, *item);
+        ui->layout(*world);
+        // A twin with the same fields, laid out for the first time, lands on the same spot.
+        auto [twinPanel, twinItem] = make("twin" + std::to_string(n));
+        copyFields(*panel, *twinPanel);
+        copyFields(*item, *twinItem);
+        ui->layout(*world);
+        Vec3 now = item->transform().position(), twin = twinItem->transform().position();
+        EXPECT_NEAR(now.x, twin.x, 1e-5f) << c.what;
+        EXPECT_NEAR(now.y, twin.y, 1e-5f) << c.what;
+        EXPECT_TRUE(std::abs(now.x - was.x) > 1e-4f || std::abs(now.y - was.y) > 1e-4f)
+            << c.what << ": the change moves the item";
+    }
+
+    // A move through the Transform after a layout that changed nothing is still kept.
+    auto [panel, item] = make("moved");
+    ui->layout(*world);
+    ui->layout(*world);
+    item->transform().setLocalPosition(item->transform().localPosition() + Vec3{7, 0, 0});
+    ui->layout(*world);
+    EXPECT_NEAR(item->anchoredPosition.x, -3, 1e-4f);
 }
 
 } // namespace

@@ -38,6 +38,22 @@ TEST_F(CanvasSet, OrderedBySortingOrderThenHierarchy) {
               (std::vector<std::string>{"back", "Canvas", "first child", "second child", "top"}));
 }
 
+TEST_F(CanvasSet, CanvasesAtDifferentDepthsOrderByTheirBranches) {
+    // holder -> (a -> b -> "deep"), "shallow"; a later root holds "later root".
+    engine::GameObject* holder = world->createObject("holder");
+    engine::GameObject* a = world->createObject("a", holder);
+    engine::GameObject* b = world->createObject("b", a);
+    canvasOn("shallow", 3, holder);
+    canvasOn("later root", 3);
+    canvasOn("deep", 3, b);
+    canvasOn("on holder", 3);
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"Canvas", "deep", "shallow", "later root", "on holder"}));
+    a->transform().setSiblingIndex(1); // a's branch now after "shallow"
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"Canvas", "shallow", "deep", "later root", "on holder"}));
+}
+
 TEST_F(CanvasSet, InactiveDestroyedAndLateCanvases) {
     engine::GameObject* off = world->createObject("off");
     off->setActive(false);
