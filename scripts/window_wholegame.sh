@@ -24,6 +24,6 @@ tail -1 "$OUT/run.txt"
 grep '^level' "$SAVE/legs.txt" | while read -r _ n _ _ first _; do
     at=$(( (${first%,} + 120) / 60 * 60 ))
     f=$(printf "%s/frames/frame_%06d.png" "$OUT" "$at")
-    [ -f "$f" ] && cp "$f" "$OUT/level_${n%:}.png"
+    if [ -f "$f" ]; then cp "$f" "$OUT/level_${n%:}.png"; fi
 done
 echo "pictures in $OUT"
