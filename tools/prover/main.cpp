@@ -155,23 +155,18 @@ int main(int argc, char** argv) {
     cli.add_option("--jobs,-j", o.search.workers, "Simulations at once")->check(CLI::Range(1, 256));
     // Without these, each level is searched within its own bounds (data/prover_bounds.json)
     // or the defaults.
-    int maxDepth = 0, maxRuns = 0, moments = 0, horizon = 0;
-    auto* maxDepthOpt = cli.add_option("--max-depth", maxDepth,
-                                       "Moves in a sequence at most (default: the level's own "
-                                       "bound in prover_bounds.json, else 3)")
-                            ->check(CLI::Range(0, 6));
-    auto* maxRunsOpt = cli.add_option("--max-runs", maxRuns,
-                                      "Simulations per level at most (default: the level's own "
-                                      "bound, else 4000)")
-                           ->check(CLI::Range(1, 1000000));
-    auto* momentsOpt = cli.add_option("--moments", moments,
-                                      "Moments tried after each move (default: the level's "
-                                      "own bound, else 8)")
-                           ->check(CLI::Range(1, 50));
-    auto* horizonOpt = cli.add_option("--horizon", horizon,
-                                      "Frames waited after the last move (default: the "
-                                      "level's own bound, else 900)")
-                           ->check(CLI::Range(60, 100000));
+    cli.add_option("--max-depth", o.fixed.maxDepth,
+                   "Moves in a sequence at most (default: the level's own bound, else 3)")
+        ->check(CLI::Range(0, 6));
+    cli.add_option("--max-runs", o.fixed.maxRuns,
+                   "Simulations per level at most (default: the level's own bound, else 4000)")
+        ->check(CLI::Range(1, 1000000));
+    cli.add_option("--moments", o.fixed.moments,
+                   "Moments tried after each move (default: the level's own bound, else 8)")
+        ->check(CLI::Range(1, 50));
+    cli.add_option("--horizon", o.fixed.horizon,
+                   "Frames waited after the last move (default: the level's own bound, else 900)")
+        ->check(CLI::Range(60, 100000));
     cli.add_option("--teaching", o.teaching,
                    "Teaching levels, which may be won by one move (a list: 1,2,3,6; default: "
                    "the data folder's teaching_levels.txt)")
@@ -197,15 +192,6 @@ int main(int argc, char** argv) {
     }
     engine::log::setLevel(
         static_cast<engine::log::Level>(static_cast<int>(engine::log::Level::Error) + 1));
-    if (maxDepthOpt->count())
-        o.fixed.maxDepth = maxDepth;
-    if (maxRunsOpt->count())
-        o.fixed.maxRuns = maxRuns;
-    if (momentsOpt->count())
-        o.fixed.moments = moments;
-    if (horizonOpt->count())
-        o.fixed.horizon = horizon;
-
     std::string boundsError;
     const auto bounds = prover::readProverBounds(o.dataDir / prover::kBoundsFile, boundsError);
     if (!bounds) {
@@ -313,9 +299,7 @@ int main(int argc, char** argv) {
         std::cout << "; " << r.winsUpToFewest() << " of " << r.triedUpToFewest()
                   << " sequences win; " << r.runs << " runs in " << r.seconds << " s; " << mechanics
                   << "\n";
-        if (options.maxDepth != usual.maxDepth || options.maxRuns != usual.maxRuns ||
-            options.job.maxMoments != usual.job.maxMoments ||
-            options.job.horizon != usual.job.horizon)
+        if (bounds->levels.count(level))
             std::cout << "  its own bounds: depth up to " << options.maxDepth << ", "
                       << options.maxRuns << " runs, " << options.job.maxMoments
                       << " moments after a move, " << options.job.horizon << " frames' horizon\n";
