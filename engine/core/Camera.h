@@ -10,6 +10,7 @@ struct ScreenSize {
     int width = 1280;
     int height = 720;
     float aspect() const { return height > 0 ? static_cast<float>(width) / height : 1.0f; }
+    bool operator==(const ScreenSize&) const = default;
 };
 
 class Camera : public Component {

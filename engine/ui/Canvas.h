@@ -53,11 +53,7 @@ private:
         Vec2 referenceResolution;
         ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight;
         float match = 0, constant = 0;
-        bool operator==(const ScaleInputs& o) const {
-            return screen.width == o.screen.width && screen.height == o.screen.height &&
-                   referenceResolution == o.referenceResolution && mode == o.mode &&
-                   match == o.match && constant == o.constant;
-        }
+        bool operator==(const ScaleInputs&) const = default;
     };
     mutable ScaleInputs scaleInputs_;
     mutable float scale_ = 1;

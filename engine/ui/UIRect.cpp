@@ -67,11 +67,8 @@ void UIRect::layoutIn(const UiRectArea& parent) {
     Transform& t = transform();
     Vec3 current = t.localPosition();
     // Nothing moved and nothing it depends on changed: the position written would be the same.
-    if (placed_ && current.x == lastWritten_.x && current.y == lastWritten_.y &&
-        anchoredPosition == lastAnchored_ && anchorMin == lastAnchorMin_ &&
-        anchorMax == lastAnchorMax_ && pivot == lastPivot_ && parent.xMin == lastParent_.xMin &&
-        parent.yMin == lastParent_.yMin && parent.width == lastParent_.width &&
-        parent.height == lastParent_.height)
+    if (placed_ && current.xy() == lastWritten_ &&
+        last_ == LayoutInputs{parent, anchorMin, anchorMax, pivot, anchoredPosition})
         return;
     if (placed_ && (current.x != lastWritten_.x || current.y != lastWritten_.y))
         anchoredPosition += current.xy() - lastWritten_;
@@ -82,11 +79,7 @@ void UIRect::layoutIn(const UiRectArea& parent) {
         t.setLocalPosition({p.x, p.y, current.z});
     lastWritten_ = p;
     placed_ = true;
-    lastParent_ = parent;
-    lastAnchorMin_ = anchorMin;
-    lastAnchorMax_ = anchorMax;
-    lastPivot_ = pivot;
-    lastAnchored_ = anchoredPosition;
+    last_ = {parent, anchorMin, anchorMax, pivot, anchoredPosition};
 }
 
 } // namespace engine

@@ -17,6 +17,7 @@ struct UiRectArea {
     bool contains(Vec2 p) const {
         return p.x >= xMin && p.x <= xMax() && p.y >= yMin && p.y <= yMax();
     }
+    bool operator==(const UiRectArea&) const = default;
 };
 
 class UIRect : public Component {
@@ -52,9 +53,13 @@ public:
 private:
     Vec2 lastWritten_;
     bool placed_ = false;
-    // The inputs of the last layout.
-    UiRectArea lastParent_;
-    Vec2 lastAnchorMin_, lastAnchorMax_, lastPivot_, lastAnchored_;
+    // What a layout is worked out from; the last layout's, to skip one that would change nothing.
+    struct LayoutInputs {
+        UiRectArea parent;
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs last_;
 };
 
 } // namespace engine
