@@ -12,7 +12,7 @@ if [ ! -x "$build/bench/level_bench" ]; then
 fi
 # One core, so other work on the machine disturbs the figures less.
 pin=()
-command -v taskset >/dev/null && pin=(taskset -c "$(( $(nproc) - 1 ))")
+command -v taskset >/dev/null && pin=(taskset -c "${BENCH_CORE:-$(( $(nproc) - 1 ))}")
 echo "== level_bench (docs/performance.md rows 1-2)"
 "${pin[@]}" "$build/bench/level_bench"
 echo "== render_bench (row 3)"
