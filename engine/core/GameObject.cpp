@@ -29,6 +29,11 @@ void GameObject::setActive(bool active) {
     refreshActive(true);
 }
 
+void GameObject::componentsChanged() {
+    lookup_.clear();
+    world_.touchLayout();
+}
+
 void GameObject::hierarchyChanged() {
     if (GameObject* p = parent())
         if (sceneHandle_ != p->sceneHandle_) {

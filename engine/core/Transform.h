@@ -55,8 +55,13 @@ public:
     // Sets the world pose without bumping the version (bodies writing back their pose).
     void setPoseFromPhysics(Vec2 worldPosition, float worldRotation);
 
+    // A layout reads this transform's local pose (a UI rectangle's): from now on a change to it
+    // touches the world's layout stamp (World::touchLayout). Changes to the hierarchy always do.
+    void watchForLayout() { watched_ = true; }
+
 private:
     void detachFromParent();
+    void poseChanged();
 
     GameObject& owner_;
     Vec3 localPosition_{};
@@ -65,6 +70,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint32_t version_ = 0;
+    bool watched_ = false;
 
     friend class GameObject;
     friend class World;

@@ -141,6 +141,7 @@ GameObject* World::newObject(std::string name, GameObject* parent, PrefabTemplat
         o->transform_.parent_ = &parent->transform_;
         parent->transform_.children_.push_back(&o->transform_);
     }
+    touchLayout();
     return o;
 }
 

@@ -111,6 +111,12 @@ public:
     }
     Vec2 pointerWorldPosition() const;
 
+    // Bumped by whatever a layout pass reads: objects made or moved in the hierarchy, components
+    // added or removed, the fields of layout components (they touch it) and the pose of a watched
+    // transform. A pass that finds it where it left it knows none of that has changed.
+    uint64_t layoutStamp() const { return layoutStamp_; }
+    void touchLayout() { ++layoutStamp_; }
+
     // Calls a named method on every component of every active object that has it.
     int broadcast(std::string_view method, const Value& arg = {});
 
@@ -220,6 +226,7 @@ private:
     std::unordered_map<const void*, std::vector<Ref<Component>>> componentSets_;
     mutable std::vector<Ref<Camera>> cameras_;
     uint64_t objectSerial_ = 0; // the last object's creation number
+    uint64_t layoutStamp_ = 0;
     int currentSceneHandle_ = 1;
     int nextSceneHandle_ = 2;
     std::string activeSceneName_;

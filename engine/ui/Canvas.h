@@ -4,6 +4,8 @@
 // elements' transforms are ordinary world poses. Sizes and positions inside are in canvas
 // units; the scale to the screen comes from a reference resolution.
 
+#include <cstdint>
+
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -47,6 +49,18 @@ public:
     void place(const Camera* mainCamera, Vec2 cameraCenter);
 
 private:
+    friend class UiSystem;
+    // The UI system's note of this canvas's last layout: the world's layout stamp and the size
+    // it was laid out at; a tree holding another canvas is laid out every pass (that canvas's
+    // fields are not tracked).
+    struct LayoutMark {
+        bool known = false;
+        bool holdsCanvas = false;
+        uint64_t stamp = 0;
+        Vec2 size;
+    };
+    LayoutMark layoutMark_;
+
     // What the remembered scale factor was worked out from.
     struct ScaleInputs {
         ScreenSize screen;

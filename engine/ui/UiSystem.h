@@ -47,6 +47,8 @@ public:
 
     // The current press began over a UI element (games may ignore it for world input).
     bool pressStartedOnUi() const { return pressOnUi_; }
+    // How many canvas trees the last layout pass walked (the others were unchanged).
+    int treesLaidOut() const { return treesLaidOut_; }
 
 private:
     // Fills `out` with canvases(world) (the layout pass keeps its list's room).
@@ -57,6 +59,7 @@ private:
     Ref<GameObject> pressTarget_;
     bool pressOnUi_ = false;
     std::vector<Canvas*> layoutOrder_;
+    int treesLaidOut_ = 0;
     std::unique_ptr<TextPainter> text_;
 };
 
