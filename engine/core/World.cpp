@@ -707,6 +707,7 @@ void World::processDestroys() {
         }
         std::vector<Ref<GameObject>> objs;
         objs.swap(destroyQueue_);
+        touchLayout(); // objects leave the hierarchy
         for (auto& ref : objs)
             if (GameObject* o = ref.get())
                 destroyNow(*o);

@@ -111,9 +111,10 @@ public:
     }
     Vec2 pointerWorldPosition() const;
 
-    // Bumped by whatever a layout pass reads: objects made or moved in the hierarchy, components
-    // added or removed, the fields of layout components (they touch it) and the pose of a watched
-    // transform. A pass that finds it where it left it knows none of that has changed.
+    // Bumped by whatever the frame's kept orders and layouts read: objects made, destroyed,
+    // reparented, reordered, activated or deactivated, components added or removed, the fields
+    // of layout components (they touch it) and the pose of a watched transform. The UI layout
+    // and the renderers' draw order keep their work while it stays where they left it.
     uint64_t layoutStamp() const { return layoutStamp_; }
     void touchLayout() { ++layoutStamp_; }
 

@@ -5,6 +5,7 @@
 // units; the scale to the screen comes from a reference resolution.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
@@ -70,6 +71,22 @@ private:
         bool operator==(const ScaleInputs&) const = default;
     };
     mutable ScaleInputs scaleInputs_;
+
+    // The last place()'s inputs: the scale, the camera's centre and the local pose of the
+    // canvas's Transform and of each parent's up to the root (the world pose follows from
+    // them alone). When it wrote nothing, the same inputs would write nothing again.
+    struct PoseLink {
+        const Transform* transform;
+        Vec3 position;
+        float rotation;
+        Vec3 scale;
+        bool operator==(const PoseLink&) const; // bit for bit (a -0 is not a 0)
+    };
+    bool placedStill(float k, Vec2 center) const;
+    float placedK_ = 0;
+    Vec2 placedCenter_;
+    bool placedStill_ = false;
+    std::vector<PoseLink> placedChain_;
     mutable float scale_ = 1;
     mutable bool scaleKnown_ = false;
 };

@@ -147,9 +147,24 @@ View UiSystem::uiView(const World& world) {
 }
 
 std::vector<Canvas*> UiSystem::canvases(World& world) const {
-    std::vector<Canvas*> out;
-    collectCanvases(world, out);
-    return out;
+    return orderedCanvases(world);
+}
+
+const std::vector<Canvas*>& UiSystem::orderedCanvases(World& world) const {
+    size_t members = world.setMembers<Canvas>().size();
+    bool known = orderKnown_ && orderStamp_ == world.layoutStamp() && orderSetSize_ == members;
+    for (size_t i = 0; known && i < order_.size(); ++i)
+        known = order_[i]->sortingOrder == orderSorting_[i];
+    if (!known) {
+        collectCanvases(world, order_);
+        orderSorting_.clear();
+        for (const Canvas* c : order_)
+            orderSorting_.push_back(c->sortingOrder);
+        orderStamp_ = world.layoutStamp();
+        orderSetSize_ = members;
+        orderKnown_ = true;
+    }
+    return order_;
 }
 
 void UiSystem::collectCanvases(World& world, std::vector<Canvas*>& out) const {
@@ -171,9 +186,9 @@ void UiSystem::collectCanvases(World& world, std::vector<Canvas*>& out) const {
 void UiSystem::layout(World& world) {
     const Camera* camera = world.mainCamera();
     Vec2 center = camera ? camera->center() : Vec2{};
-    collectCanvases(world, layoutOrder_);
+    const std::vector<Canvas*>& order = orderedCanvases(world);
     treesLaidOut_ = 0;
-    for (Canvas* c : layoutOrder_) {
+    for (Canvas* c : order) {
         c->place(camera, center);
         // A tree in which nothing the layout reads has changed since its last layout, at the same
         // canvas size, would be laid out to the same poses: skip it.
@@ -189,10 +204,11 @@ void UiSystem::layout(World& world) {
         mark.holdsCanvas = canvases > 1;
         mark.size = size;
     }
-    // The trees are disjoint and a layout writes only inside its own tree, so the stamp after
-    // the whole pass stands for every canvas in it.
-    for (Canvas* c : layoutOrder_)
+    // The trees are disjoint and a layout writes only poses inside its own tree, so the stamp
+    // after the whole pass stands for every canvas in it, and for their order.
+    for (Canvas* c : order)
         c->layoutMark_.stamp = world.layoutStamp();
+    orderStamp_ = world.layoutStamp();
 }
 
 UIGraphic* UiSystem::raycast(World& world, Vec2 screen) const {
