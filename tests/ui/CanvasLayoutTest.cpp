@@ -386,4 +386,60 @@ TEST_F(Layout, ATreeHoldingAnotherCanvasIsLaidOutEveryPass) {
     EXPECT_NE(item->transform().localPosition(), was);
 }
 
+TEST_F(Layout, APlacedCanvasFollowsEveryChangeUpItsParentsAndOfTheCamera) {
+    UiSystem* ui = world->system<UiSystem>();
+    GameObject* holder = world->createObject("holder");
+    GameObject* middle = world->createObject("middle", holder);
+    canvas->transform().setParent(&middle->transform(), false);
+    Transform& cam = camera->transform();
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"a parent moved",
+         [&] {
+             holder->transform().setLocalPosition({3, -2, 0});
+         }},
+        {"a parent turned", [&] { middle->transform().setLocalRotation(20); }},
+        {"a parent scaled",
+         [&] {
+             holder->transform().setLocalScale({2, 0.5f, 1});
+         }},
+        {"a parent's pose written by physics",
+         [&] {
+             middle->transform().setPoseFromPhysics({1, 1}, 5);
+         }},
+        {"the canvas moved",
+         [&] {
+             canvas->transform().setLocalPosition({9, 9, 0});
+         }},
+        {"the camera moved",
+         [&] {
+             cam.setPosition({-4, 2, -10});
+         }},
+        {"the camera zoomed", [&] { camera->orthographicSize = 3; }},
+        {"the screen",
+         [&] {
+             world->screen() = {800, 600};
+         }},
+        {"reparented to the root", [&] { canvas->transform().setParent(nullptr, false); }},
+    };
+    ui->layout(*world);
+    for (const Change& c : changes) {
+        ui->layout(*world);
+        c.apply();
+        ui->layout(*world);
+        // Where a placing from scratch puts it: at the camera's centre, unturned, at the scale.
+        Transform& t = canvas->transform();
+        float k = canvas->worldUnitsPerCanvasUnit();
+        EXPECT_NEAR(t.position().x, camera->center().x, 1e-4f) << c.what;
+        EXPECT_NEAR(t.position().y, camera->center().y, 1e-4f) << c.what;
+        EXPECT_NEAR(t.rotation(), 0, 1e-4f) << c.what;
+        EXPECT_NEAR(t.lossyScale().x, k, 1e-6f) << c.what;
+        EXPECT_NEAR(t.lossyScale().y, k, 1e-6f) << c.what;
+    }
+}
+
 } // namespace
