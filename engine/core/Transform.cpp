@@ -8,10 +8,15 @@
 
 namespace engine {
 
+Transform::Transform(GameObject& owner)
+    : owner_(owner), poseSerial_(owner.world().nextPoseSerial()) {}
+
 void Transform::poseChanged() {
     ++version_;
+    World& world = owner_.world();
+    poseSerial_ = world.nextPoseSerial();
     if (watched_)
-        owner_.world().touchLayout();
+        world.touchLayout();
 }
 
 void Transform::setLocalPosition(Vec3 p) {
@@ -83,8 +88,10 @@ void Transform::setPoseFromPhysics(Vec2 worldPosition, float worldRotation) {
     localPosition_.x = local.x;
     localPosition_.y = local.y;
     localRotation_ = worldRotation - (parent_ ? parent_->rotation() : 0.0f);
+    World& world = owner_.world();
+    poseSerial_ = world.nextPoseSerial();
     if (watched_)
-        owner_.world().touchLayout();
+        world.touchLayout();
 }
 
 void Transform::detachFromParent() {

@@ -71,15 +71,7 @@ namespace {
 bool sameBits(float a, float b) {
     return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
-bool sameBits(Vec3 a, Vec3 b) {
-    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
-}
 } // namespace
-
-bool Canvas::PoseLink::operator==(const PoseLink& o) const {
-    return transform == o.transform && sameBits(position, o.position) &&
-           sameBits(rotation, o.rotation) && sameBits(scale, o.scale);
-}
 
 bool Canvas::placedStill(float k, Vec2 center) const {
     if (!placedStill_ || !sameBits(k, placedK_) || !sameBits(center.x, placedCenter_.x) ||
@@ -87,9 +79,7 @@ bool Canvas::placedStill(float k, Vec2 center) const {
         return false;
     size_t i = 0;
     for (const Transform* t = &transform(); t; t = t->parent(), ++i)
-        if (i == placedChain_.size() ||
-            !(placedChain_[i] ==
-              PoseLink{t, t->localPosition(), t->localRotation(), t->localScale()}))
+        if (i == placedChain_.size() || !(placedChain_[i] == PoseLink{t, t->poseSerial()}))
             return false;
     return i == placedChain_.size();
 }
@@ -121,7 +111,7 @@ void Canvas::place(const Camera* cam, Vec2 center) {
     placedCenter_ = center;
     placedChain_.clear();
     for (const Transform* a = &t; a; a = a->parent())
-        placedChain_.push_back({a, a->localPosition(), a->localRotation(), a->localScale()});
+        placedChain_.push_back({a, a->poseSerial()});
 }
 
 } // namespace engine

@@ -72,15 +72,13 @@ private:
     };
     mutable ScaleInputs scaleInputs_;
 
-    // The last place()'s inputs: the scale, the camera's centre and the local pose of the
-    // canvas's Transform and of each parent's up to the root (the world pose follows from
-    // them alone). When it wrote nothing, the same inputs would write nothing again.
+    // The last place()'s inputs: the scale, the camera's centre and the pose serials of the
+    // canvas's Transform and of each parent's up to the root (the world pose follows from their
+    // local poses alone). When it wrote nothing, the same inputs would write nothing again.
     struct PoseLink {
         const Transform* transform;
-        Vec3 position;
-        float rotation;
-        Vec3 scale;
-        bool operator==(const PoseLink&) const; // bit for bit (a -0 is not a 0)
+        uint64_t poseSerial;
+        bool operator==(const PoseLink&) const = default;
     };
     bool placedStill(float k, Vec2 center) const;
     float placedK_ = 0;
