@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "app/ScenePictures.h"
 #include "core/SpineTypes.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/Audio.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/UiTypes.h"
 #include "level/LevelHint.h"
 #include "level/LevelTypes.h"
+#include "menus/AutoFade.h"
 #include "menus/MenuTypes.h"
 #include "objects/ObjectTypes.h"
 #include "objects/PiggyTypes.h"
@@ -56,6 +58,7 @@ std::unique_ptr<engine::Platform> installGameSystems(engine::World& world, const
     LevelHint::of(world); // before the keyboard: Esc ends a hint and opens no pause
     // Headless runs open no audio device; the silent backend keeps every source's clock.
     engine::installAudio(world, /*tryDevice=*/!setup.headless);
+    AutoFade::prepareNext = prepareScenePictures;
     if (!setup.pictures)
         return nullptr;
     engine::PlatformOptions options;
