@@ -168,6 +168,9 @@ bool SdlPlatform::pumpEvents(World& world) {
         case SDL_RENDER_TARGETS_RESET:
             device_->targetsLost();
             break;
+        case SDL_RENDER_DEVICE_RESET:
+            device_->deviceLost();
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESIZED)

@@ -112,6 +112,13 @@ void RenderDevice::resize(int width, int height) {
         log::error(std::string("frame texture after resize: ") + SDL_GetError());
 }
 
+void RenderDevice::deviceLost() {
+    ++deviceLosses_;
+    targetsLost();
+    if (window_ && !makeFrameTarget())
+        log::error(std::string("frame texture after a device reset: ") + SDL_GetError());
+}
+
 void RenderDevice::targetFrame() {
     SDL_SetRenderTarget(renderer_, frame_);
 }

@@ -53,6 +53,11 @@ public:
         ++frameStamp_;
     }
     uint64_t targetLosses() const { return targetLosses_; }
+    // The renderer's device was reset (SDL sends a device-reset event, e.g. for a GL or D3D
+    // renderer): every texture is lost. The frame is made again here; each holder of textures
+    // makes its own again from their sources when it sees the count move.
+    void deviceLost();
+    uint64_t deviceLosses() const { return deviceLosses_; }
 
     // The window's drawable size changed: the frame follows it.
     void resize(int width, int height);
@@ -82,6 +87,7 @@ private:
     uint64_t textureIds_ = 0;
     uint64_t frameStamp_ = 0;
     uint64_t targetLosses_ = 0;
+    uint64_t deviceLosses_ = 0;
 };
 
 } // namespace engine

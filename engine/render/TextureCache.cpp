@@ -443,6 +443,16 @@ TextureCache::Entry TextureCache::make(const SpriteAsset& asset, float scale, Ra
     return e;
 }
 
+void TextureCache::forgetTextures() {
+    for (auto& [name, list] : entries_)
+        for (auto& e : list)
+            if (e.texture)
+                SDL_DestroyTexture(e.texture);
+    entries_.clear();
+    deferred_.clear();
+    cancelPrepared(); // textures made ahead went too
+}
+
 void TextureCache::endFrame(int keepFrames) {
     texturePrepared();
     ++frame_;

@@ -60,6 +60,9 @@ public:
     // Makes the pictures noted while deferring and stops deferring; true when there were any
     // (the frame that asked for them is to be recorded again).
     bool makeDeferred();
+    // Forgets every texture (the device lost them): each is made again from its source when
+    // next asked for.
+    void forgetTextures();
     // Marks the end of a frame; releases textures unused for `keepFrames` frames.
     void endFrame(int keepFrames = 300);
 
