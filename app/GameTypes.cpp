@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/platform/StartupStamps.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SortKey.h"
 #include "engine/tween/Tweens.h"
@@ -57,7 +58,9 @@ std::unique_ptr<engine::Platform> installGameSystems(engine::World& world, const
     engine::installAnimation(world);
     LevelHint::of(world); // before the keyboard: Esc ends a hint and opens no pause
     // Headless runs open no audio device; the silent backend keeps every source's clock.
+    engine::startupStamp("audio");
     engine::installAudio(world, /*tryDevice=*/!setup.headless);
+    engine::startupStamp("window");
     AutoFade::prepareNext = prepareScenePictures;
     if (!setup.pictures)
         return nullptr;
