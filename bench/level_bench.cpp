@@ -284,7 +284,8 @@ void loadTimes(const std::string& level) {
 }
 
 // Opening a level from the menu through the fader; `prepared`: its pictures made during the
-// dark frames (as the game does), else on the first frame after the load.
+// dark frames (as the game does), else on the first frame after the load. The load frame: the
+// frame that loads the level and the level's first frame, together.
 struct FadeTimes {
     double loadFrame = 0, longest = 0;
 };
@@ -298,6 +299,7 @@ FadeTimes fadeOnce(const std::string& level, bool prepared) {
         game.frame();
     AutoFade::LoadLevel(level, 0.5f, 0.5f, engine::Color::black());
     FadeTimes t;
+    int sinceLoad = -1; // frames since the one that loaded the level
     for (int i = 0; i < 60 && AutoFade::Fading(); ++i) {
         bool before = game.world->activeSceneName() != level;
         auto t0 = bench::Clock::now();
@@ -305,7 +307,11 @@ FadeTimes fadeOnce(const std::string& level, bool prepared) {
         double ms = bench::msSince(t0);
         t.longest = std::max(t.longest, ms);
         if (before && game.world->activeSceneName() == level)
-            t.loadFrame = ms;
+            sinceLoad = 0;
+        if (sinceLoad == 0 || sinceLoad == 1) // the load, then the level's first frame
+            t.loadFrame += ms;
+        if (sinceLoad >= 0)
+            ++sinceLoad;
     }
     AutoFade::prepareNext = hook;
     return t;
@@ -323,7 +329,7 @@ void fadeTimes(const std::string& level) {
                 level.c_str());
     const char* what[2] = {"pictures made after the load", "pictures prepared while it darkens"};
     for (int p = 0; p < 2; ++p)
-        std::printf("  %-34s load frame %6.1f ms, longest frame %6.1f ms\n", what[p],
+        std::printf("  %-34s load + first frame %6.1f ms, longest frame %6.1f ms\n", what[p],
                     bench::median(load[p]), bench::median(longest[p]));
 }
 
