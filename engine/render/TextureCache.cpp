@@ -182,6 +182,40 @@ void TextureCache::fromDisk(const SpriteAsset& asset, float scale, Raster& r) co
         r.bytes = std::string(); // only a rasterisation needs the file
 }
 
+void TextureCache::fromDiskToTexture(const SpriteAsset& asset, float scale, Raster& r) {
+    if (!device_->isSoftware() || !disk_.enabled()) {
+        fromDisk(asset, scale, r);
+        return;
+    }
+    int w = std::max(1, int(std::ceil(asset.pixelWidth * scale)));
+    int h = std::max(1, int(std::ceil(asset.pixelHeight * scale)));
+    r.read = readBytes(asset.file, r.bytes);
+    if (!r.read)
+        return;
+    r.key = SpriteDiskCache::keyFor(r.bytes, w, h);
+    std::error_code ec;
+    if (!std::filesystem::exists(disk_.fileFor(r.key), ec))
+        return; // to be rasterised
+    // The software renderer's texture is a surface of this format: the stored pixels are read
+    // into it, with no surface between and no copy.
+    SDL_Texture* t = SDL_CreateTexture(device_->sdl(), SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+        bool ok = disk_.loadInto(r.key, pixels, pitch);
+        SDL_UnlockTexture(t);
+        if (ok) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            r.texture = t;
+            r.bytes = std::string();
+            return;
+        }
+    }
+    if (t)
+        SDL_DestroyTexture(t);
+}
+
 void TextureCache::rasterise(Raster& r) const {
     if (SDL_RWops* rw = SDL_RWFromConstMem(r.bytes.data(), int(r.bytes.size()))) {
         r.surface = readyForTexture(IMG_LoadSizedSVG_RW(rw, r.key.width, r.key.height));
@@ -377,7 +411,7 @@ bool TextureCache::makeDeferred() {
     for (size_t i = 0; i < deferred_.size(); ++i) {
         Raster r;
         if (!takePrepared(deferred_[i].asset, deferred_[i].scale, r))
-            fromDisk(deferred_[i].asset, deferred_[i].scale, r);
+            fromDiskToTexture(deferred_[i].asset, deferred_[i].scale, r);
         if (r.read && !r.surface && !r.texture && !r.tried)
             misses.emplace_back(i, std::move(r));
         else
@@ -415,7 +449,7 @@ TextureCache::Entry TextureCache::make(const SpriteAsset& asset, float scale, Ra
     } else if (asset.kind == SpriteKind::Svg) {
         if (!done) {
             if (!takePrepared(asset, scale, one))
-                fromDisk(asset, scale, one);
+                fromDiskToTexture(asset, scale, one);
             if (one.read && !one.surface && !one.texture && !one.tried)
                 rasterise(one);
             done = &one;

@@ -122,6 +122,9 @@ private:
     // The SVG at `scale` ready for a texture, from the disk cache; else `r` keeps the file for
     // rasterise().
     void fromDisk(const SpriteAsset& asset, float scale, Raster& r) const;
+    // fromDisk() on the main thread: with the software renderer the stored picture is read
+    // straight into a new texture (r.texture) instead of a surface.
+    void fromDiskToTexture(const SpriteAsset& asset, float scale, Raster& r);
     // Rasterises (and stores) a picture the disk cache did not hold; safe on any thread.
     void rasterise(Raster& r) const;
     // `done`: the picture already rasterised (by makeDeferred); else it is made here.

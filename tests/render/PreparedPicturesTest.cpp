@@ -160,6 +160,37 @@ TEST_F(Prepared, AMissingPictureStaysMissingAsWithoutPreparing) {
     EXPECT_EQ(ahead.textureCount(), 1u);
 }
 
+// The software renderer's textures read straight from the disk cache into their pixels: the
+// same pixels as the picture rasterised, one by one and deferred, and a damaged file rasterised
+// again.
+class DiskTexture : public Prepared {};
+
+TEST_F(DiskTexture, ReadIntoTheTextureGivesTheRasterisedPixels) {
+    std::vector<SpriteAsset> assets = {svg("leaf", "#30a040", 40, 20),
+                                       svg("stone", "gray", 30, 30)};
+    std::vector<float> scales = {1.0f, 0.55f};
+    engine::SpriteDiskCache disk{dir.path() / "cache"};
+    {
+        TextureCache fill(device, disk, 0);
+        frame(fill, assets, scales); // rasterised and stored
+    }
+    for (bool damaged : {false, true}) {
+        if (damaged)
+            for (auto& f : std::filesystem::directory_iterator(dir.path() / "cache"))
+                std::filesystem::resize_file(f.path(), std::filesystem::file_size(f.path()) - 4);
+        TextureCache plain(device, off, 0), oneByOne(device, disk, 0), deferred(device, disk, 2);
+        std::vector<Texture> a = frame(plain, assets, scales), c = frame(deferred, assets, scales);
+        std::vector<Texture> b;
+        for (size_t i = 0; i < assets.size(); ++i)
+            b.push_back(oneByOne.sprite(assets[i], scales[i]));
+        for (size_t i = 0; i < a.size(); ++i) {
+            ASSERT_TRUE(a[i] && b[i] && c[i]) << assets[i].name;
+            EXPECT_EQ(pixels(a[i]), pixels(b[i])) << assets[i].name << (damaged ? " damaged" : "");
+            EXPECT_EQ(pixels(a[i]), pixels(c[i])) << assets[i].name << (damaged ? " damaged" : "");
+        }
+    }
+}
+
 // A scene file read before it is loaded: its forecast holds what its first frame draws.
 class SceneForecast : public RenderFixture {};
 
