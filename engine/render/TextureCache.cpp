@@ -261,6 +261,8 @@ bool samePicture(const SpriteAsset& a, float aScale, const SpriteAsset& b, float
 } // namespace
 
 void TextureCache::prepare(std::vector<Wanted> wanted, int keepFrames) {
+    if (prepWorkers_ <= 0)
+        return; // no threads asked for (TRUFFLO_WORKERS=0): every picture is made when drawn
     {
         std::lock_guard<std::mutex> lock(prepMutex_);
         const uint64_t until = frame_ + uint64_t(std::max(keepFrames, 0));

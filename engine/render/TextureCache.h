@@ -76,7 +76,7 @@ public:
     // Pictures to read from the disk cache or rasterise ahead, each an SVG at the scale it would
     // be made at (madeScale). Replaces what an earlier call asked for and has not begun; what is
     // ready or under way and asked again is kept. Prepared pictures not taken within
-    // `keepFrames` frames are dropped.
+    // `keepFrames` frames are dropped. Nothing is prepared by a cache without workers.
     struct Wanted {
         SpriteAsset asset;
         float scale = 1;
