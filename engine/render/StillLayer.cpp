@@ -101,12 +101,13 @@ void StillLayer::draw(SDL_Renderer* r, SDL_Texture* target, int width, int heigh
     for (size_t k = 0; layerHolds && k < still_.size(); ++k)
         layerHolds = frame.same(still_[k], inLayer_, k);
 
-    // A new layer once the still part has settled; until then the frame is drawn plainly. A
-    // layer of the right size is drawn again only where its commands changed.
-    if (!layerHolds && settled && still_.size() >= kMinStill) {
+    // A layer of the right size is drawn again where its commands changed, at once; a new one
+    // (or one mostly changed) once the still part has settled, until then the frame is drawn
+    // plainly.
+    if (!layerHolds && still_.size() >= kMinStill) {
         if (sameTarget && updateLayer(r, frame, copies)) {
             layerHolds = true;
-        } else {
+        } else if (settled) {
             // Draw the still part once into the layer.
             if (!sameTarget) {
                 if (layer_)

@@ -3,6 +3,9 @@
 // commands equal to the last frame's (same part, same texture, same pixels on screen) that no
 // changed command drawn before them overlaps go into the layer, drawn once over the clear
 // colour; the frame is then the layer copied as it is plus the other commands in their order.
+// When the still set changes, the layer is drawn again only where its commands differ (at once,
+// so a frame where a command joins or leaves still draws over the layer); it is drawn whole
+// only when most of it changed, and then once the still set has stayed the same for a frame.
 // Commands that touch disjoint pixels can swap places without changing a pixel, so the result
 // is the picture the frame's commands make when drawn one by one.
 // When the target still holds the last frame's picture, only the rectangles where the two
