@@ -155,6 +155,7 @@ Result run(const Case& c, int frames) {
         }
         const auto& stats = game.world->system<engine::RenderSystem>()->stillLayer().stats();
         Result r{bench::median(ms), percentile(ms, 95), stats.commands, stats.fromLayer};
+        r.redrawnShare = double(stats.pixels) / (1280.0 * 720.0);
         r.frames = ms;
         r.logic = logic;
         return r;
