@@ -4,7 +4,8 @@
 // translucent, a third rotated, all of them moving); then each level with a winning replay in
 // data/replays played from its first frame. Prints the median frame and the 95th percentile of
 // each case, and for the standing cases whether the last frame has the pixels of the same frame
-// drawn plainly (no still layer, no changed rectangles, no kept stretches); for the played
+// drawn plainly (no still layer, no changed rectangles, no kept stretches), the played levels'
+// last frame too; for the played
 // levels the frame split into logic (up to the end of late update) and drawing, and the median
 // and 95th percentile over every played frame of every level.
 // Usage: render_bench [frames per case] [name]   (default 200; name: only the cases whose name
@@ -156,6 +157,7 @@ Result run(const Case& c, int frames) {
         const auto& stats = game.world->system<engine::RenderSystem>()->stillLayer().stats();
         Result r{bench::median(ms), percentile(ms, 95), stats.commands, stats.fromLayer};
         r.redrawnShare = double(stats.pixels) / (1280.0 * 720.0);
+        r.samePixels = samePixelsAsPlain(game); // the picture the changed rectangles made
         r.frames = ms;
         r.logic = logic;
         return r;
