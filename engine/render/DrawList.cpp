@@ -140,14 +140,28 @@ void DrawList::issue(SDL_Renderer* r, size_t i, ScaledCopies* copies) const {
             dst.w = float(w);
             dst.h = float(h);
         }
-    SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
-    SDL_SetTextureAlphaMod(texture, c.color.a);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (c.kind == DrawCommand::Kind::Copy) {
+        SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(texture, c.color.a);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(r, texture, &src, &dst);
     } else {
         // Turned about the centre of the size asked, as without the copy.
         SDL_FPoint centre{c.dst.w / 2, c.dst.h / 2};
+        if (copies)
+            if (const ScaledCopies::Turned* t = copies->findTurned(
+                    r, texture, src, c.textureId, c.src, w, h, c.angle, centre, c.flip)) {
+                // SDL places a rotated copy at its rectangle's whole pixels (truncated).
+                SDL_FRect at{float(static_cast<int>(c.dst.x) + t->dx),
+                             float(static_cast<int>(c.dst.y) + t->dy), float(t->w), float(t->h)};
+                SDL_SetTextureColorMod(t->texture, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(t->texture, c.color.a);
+                SDL_RenderCopyF(r, t->texture, nullptr, &at);
+                return;
+            }
+        SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(texture, c.color.a);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(r, texture, &src, &dst, c.angle, &centre,
                           static_cast<SDL_RendererFlip>(c.flip));
     }

@@ -5,6 +5,13 @@
 // drawn at the same size frame after frame makes the same stretch each time, so the stretch is
 // kept here as a texture of the drawn size and drawn 1:1: the same stretch code makes it, so the
 // pixels are the ones the plain path gives.
+//
+// A rotated copy is kept the same way: the software renderer turns the stretched picture into a
+// temporary surface and blends it at the whole-pixel position of the copy plus an offset that
+// depends only on the size, the angle and the centre. A sprite that moves without turning (or
+// stands) makes the same turned picture each frame; SDL's own turn, drawn once into a cleared
+// target without blending, is kept cut to its visible pixels with that offset and blended 1:1,
+// which gives the pixels of the plain path.
 
 #include <SDL.h>
 
@@ -28,6 +35,22 @@ public:
                       const SDL_Rect& src, int width, int height);
     // Whether that copy is made (asking nothing).
     bool has(uint64_t textureId, const SDL_Rect& src, int width, int height) const;
+
+    // A kept turned copy: drawn 1:1 with the copy's modulation and blending at (x + dx, y + dy),
+    // where (x, y) is the whole-pixel position SDL gives the rotated copy (its dst truncated).
+    struct Turned {
+        SDL_Texture* texture = nullptr;
+        int dx = 0, dy = 0, w = 0, h = 0;
+    };
+    // The part `src` of `texture` (known by `textureId`, never 0; `picture` is what to draw it
+    // from, the same pixels, e.g. a kept stretch) drawn width x height, turned by `angle` degrees
+    // about `centre` (in the drawn rectangle) with `flip`, as SDL_RenderCopyEx draws it; or null
+    // under the same rules as `find` (asked the frame before, ARGB8888), and when the renderer
+    // scales its drawing.
+    const Turned* findTurned(SDL_Renderer* renderer, SDL_Texture* picture, const SDL_Rect& src,
+                             uint64_t textureId, const SDL_Rect& keySrc, int width, int height,
+                             double angle, SDL_FPoint centre, int flip);
+    size_t turned() const; // made and kept
     // Ends a frame: copies not asked for `keepFrames` frames are released.
     void endFrame(int keepFrames = 120);
     // Releases every copy (the device lost its textures).
@@ -57,7 +80,33 @@ private:
         uint64_t lastAsked = 0;
     };
 
+    struct TurnKey {
+        Key part;
+        double angle;
+        float cx, cy;
+        int flip;
+        bool operator==(const TurnKey&) const = default;
+    };
+    struct TurnKeyHash {
+        size_t operator()(const TurnKey& k) const {
+            size_t h = KeyHash()(k.part);
+            h = h * 0x100000001b3ull ^ std::hash<double>()(k.angle);
+            h = h * 0x100000001b3ull ^ std::hash<float>()(k.cx);
+            h = h * 0x100000001b3ull ^ std::hash<float>()(k.cy);
+            return h * 0x100000001b3ull ^ size_t(uint32_t(k.flip));
+        }
+    };
+    struct TurnEntry {
+        Turned turned;
+        SDL_Renderer* owner = nullptr;
+        uint64_t lastAsked = 0;
+        bool tried = false; // made, or found impossible
+    };
+    bool makeTurned(SDL_Renderer* r, SDL_Texture* picture, const SDL_Rect& src, int width,
+                    int height, double angle, SDL_FPoint centre, int flip, Turned& out);
+
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::unordered_map<TurnKey, TurnEntry, TurnKeyHash> turns_;
     uint64_t frame_ = 1;
     uint64_t made_ = 0;
 };
