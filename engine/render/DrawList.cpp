@@ -152,11 +152,8 @@ void DrawList::issue(SDL_Renderer* r, size_t i, ScaledCopies* copies) const {
             if (const ScaledCopies::Turned* t = copies->findTurned(
                     r, texture, src, c.textureId, c.src, w, h, c.angle, centre, c.flip)) {
                 // SDL places a rotated copy at its rectangle's whole pixels (truncated).
-                SDL_FRect at{float(static_cast<int>(c.dst.x) + t->dx),
-                             float(static_cast<int>(c.dst.y) + t->dy), float(t->w), float(t->h)};
-                SDL_SetTextureColorMod(t->texture, c.color.r, c.color.g, c.color.b);
-                SDL_SetTextureAlphaMod(t->texture, c.color.a);
-                SDL_RenderCopyF(r, t->texture, nullptr, &at);
+                ScaledCopies::drawTurned(r, *t, static_cast<int>(c.dst.x),
+                                         static_cast<int>(c.dst.y), c.color);
                 return;
             }
         SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
