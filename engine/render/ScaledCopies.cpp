@@ -215,42 +215,15 @@ bool ScaledCopies::makeTurned(SDL_Renderer* r, SDL_Texture* picture, const SDL_R
         return false;
     SDL_UpdateTexture(kept, nullptr, px32.data() + size_t(y0) * size_t(sw) + size_t(x0), sw * 4);
     SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_BLEND);
-    out = {};
-    out.texture = kept;
-    out.dx = x0 - px;
-    out.dy = y0 - py;
-    out.w = w;
-    out.h = h;
-    // Bands of equal height, each cut to the columns its rows show.
-    int bandRows = std::max(8, (h + kMaxBands - 1) / kMaxBands);
-    for (int top = 0; top < h; top += bandRows) {
-        int bottom = std::min(h, top + bandRows);
-        int l = w, rt = -1;
-        for (int y = top; y < bottom; ++y) {
-            const Uint32* row = px32.data() + size_t(y0 + y) * size_t(sw) + size_t(x0);
-            int x = 0;
-            while (x < l && !(row[x] >> 24))
-                ++x;
-            l = std::min(l, x);
-            int e = w - 1;
-            while (e > rt && !(row[e] >> 24))
-                --e;
-            rt = std::max(rt, e);
-        }
-        if (rt >= l)
-            out.bands[out.bandCount++] = {l, top, rt - l + 1, bottom - top};
-    }
+    out = {kept, x0 - px, y0 - py, w, h};
     return true;
 }
 
 void ScaledCopies::drawTurned(SDL_Renderer* r, const Turned& t, int x, int y, SDL_Color color) {
     SDL_SetTextureColorMod(t.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(t.texture, color.a);
-    for (int i = 0; i < t.bandCount; ++i) {
-        const SDL_Rect& b = t.bands[i];
-        SDL_Rect at{x + t.dx + b.x, y + t.dy + b.y, b.w, b.h};
-        SDL_RenderCopy(r, t.texture, &b, &at);
-    }
+    SDL_Rect at{x + t.dx, y + t.dy, t.w, t.h};
+    SDL_RenderCopy(r, t.texture, nullptr, &at);
 }
 
 void ScaledCopies::endFrame(int keepFrames) {

@@ -38,14 +38,9 @@ public:
 
     // A kept turned copy: drawn 1:1 with the copy's modulation and blending at (x + dx, y + dy),
     // where (x, y) is the whole-pixel position SDL gives the rotated copy (its dst truncated).
-    // The picture is cut into bands of rows, each only as wide as its visible pixels, so the
-    // clear corners of a turned rectangle are not blended.
-    static constexpr int kMaxBands = 6;
     struct Turned {
         SDL_Texture* texture = nullptr;
         int dx = 0, dy = 0, w = 0, h = 0;
-        SDL_Rect bands[kMaxBands]{}; // parts of the picture
-        int bandCount = 0;
     };
     // The part `src` of `texture` (known by `textureId`, never 0; `picture` is what to draw it
     // from, the same pixels, e.g. a kept stretch) drawn width x height, turned by `angle` degrees
