@@ -130,15 +130,18 @@ const ScaledCopies::Turned* ScaledCopies::findTurned(SDL_Renderer* r, SDL_Textur
                 flip};
     auto it = turns_.find(key);
     if (it == turns_.end()) {
-        turns_.emplace(key, TurnEntry{{}, r, frame_, false}); // asked once: noted
+        turns_.emplace(key, TurnEntry{{}, r, frame_, 1, false}); // asked once: noted
         return nullptr;
     }
     TurnEntry& e = it->second;
-    bool askedBefore = e.lastAsked + 1 >= frame_;
+    if (e.lastAsked + 1 == frame_)
+        ++e.frames;
+    else if (e.lastAsked != frame_)
+        e.frames = 1;
     e.lastAsked = frame_;
     if (e.turned.texture && e.owner == r)
         return &e.turned;
-    if (e.tried || !askedBefore)
+    if (e.tried || e.frames < kTurnFrames)
         return nullptr;
     e.tried = true;
     e.owner = r;

@@ -36,6 +36,9 @@ public:
     // Whether that copy is made (asking nothing).
     bool has(uint64_t textureId, const SDL_Rect& src, int width, int height) const;
 
+    // Turning is dearer than a stretch: a pose is kept once asked this many frames running (a
+    // swinging sprite passes through a pose for a frame or two at the ends of its swing).
+    static constexpr int kTurnFrames = 3;
     // A kept turned copy: drawn 1:1 with the copy's modulation and blending at (x + dx, y + dy),
     // where (x, y) is the whole-pixel position SDL gives the rotated copy (its dst truncated).
     struct Turned {
@@ -45,8 +48,8 @@ public:
     // The part `src` of `texture` (known by `textureId`, never 0; `picture` is what to draw it
     // from, the same pixels, e.g. a kept stretch) drawn width x height, turned by `angle` degrees
     // about `centre` (in the drawn rectangle) with `flip`, as SDL_RenderCopyEx draws it; or null
-    // under the same rules as `find` (asked the frame before, ARGB8888), and when the renderer
-    // scales its drawing.
+    // under the rules of `find` (asked kTurnFrames frames running here, ARGB8888), and when the
+    // renderer scales its drawing.
     const Turned* findTurned(SDL_Renderer* renderer, SDL_Texture* picture, const SDL_Rect& src,
                              uint64_t textureId, const SDL_Rect& keySrc, int width, int height,
                              double angle, SDL_FPoint centre, int flip);
@@ -103,6 +106,7 @@ private:
         Turned turned;
         SDL_Renderer* owner = nullptr;
         uint64_t lastAsked = 0;
+        int frames = 1; // frames running it was asked (a copy drawn twice in a frame counts once)
         bool tried = false; // made, or found impossible
     };
     bool makeTurned(SDL_Renderer* r, SDL_Texture* picture, const SDL_Rect& src, int width,

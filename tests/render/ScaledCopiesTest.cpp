@@ -1,7 +1,7 @@
 // Scaled copies for the software renderer: a stretch asked two frames running is kept and has
 // the pixels of SDL's own stretch; what needs no stretch, or that the fast stretch does not
 // cover (nearest filtering, another pixel format), gets no copy; copies not asked go. A turned
-// copy asked two frames running is kept and, drawn 1:1 where it belongs, gives the pixels of
+// copy asked a few frames running is kept and, drawn 1:1 where it belongs, gives the pixels of
 // SDL's own rotated copy wherever the copy stands, under any clip and modulation.
 
 #include <gtest/gtest.h>
@@ -235,8 +235,10 @@ TEST_F(ScaledCopies, AKeptTurnedCopyDrawsSdlsRotatedPixelsOverATableOfPoses) {
             return readTarget(64, 64);
         };
         std::vector<Uint32> plain = draw(nullptr);
-        draw(&copies); // noted
-        copies.endFrame();
+        for (int f = 1; f < engine::ScaledCopies::kTurnFrames; ++f) {
+            draw(&copies); // noted
+            copies.endFrame();
+        }
         // Then the same turn drawn further along: the kept picture moves with it.
         for (float shift : {0.0f, 3.6f, -2.2f}) {
             list.clear();
@@ -263,7 +265,7 @@ TEST_F(ScaledCopies, AKeptTurnedCopyDrawsSdlsRotatedPixelsOverATableOfPoses) {
     SDL_DestroyTexture(sharp);
 }
 
-TEST_F(ScaledCopies, ATurnNotAskedTheFrameBeforeOrOnAScaledRendererIsNotKept) {
+TEST_F(ScaledCopies, ATurnAskedTooFewFramesOrOnAScaledRendererIsNotKept) {
     SDL_Texture* t = translucent(SDL_PIXELFORMAT_ARGB8888, SDL_ScaleModeLinear, 20, 14);
     SDL_Texture* other = translucent(SDL_PIXELFORMAT_ABGR8888, SDL_ScaleModeLinear, 20, 14);
     SDL_Rect src{0, 0, 20, 14};
@@ -295,16 +297,29 @@ TEST_F(ScaledCopies, ATurnNotAskedTheFrameBeforeOrOnAScaledRendererIsNotKept) {
     SDL_RenderSetScale(r, 1, 1);
     EXPECT_EQ(copies.turned(), 0u);
 
-    ask(t, 6, 30);
+    auto askFramesRunning = [&](uint64_t id) {
+        for (int f = 1; f < engine::ScaledCopies::kTurnFrames; ++f) {
+            EXPECT_EQ(ask(t, id, 30), nullptr) << "asked " << f << " frames running";
+            copies.endFrame();
+        }
+        return ask(t, id, 30);
+    };
+    for (int f = 1; f < engine::ScaledCopies::kTurnFrames; ++f) {
+        ask(t, 7, 30); // drawn twice in a frame (in two changed rectangles)
+        EXPECT_EQ(ask(t, 7, 30), nullptr) << "a frame counts once";
+        copies.endFrame();
+    }
+    ask(t, 7, 31);
     copies.endFrame();
-    ASSERT_NE(ask(t, 6, 30), nullptr);
+    EXPECT_EQ(ask(t, 7, 30), nullptr) << "a frame without the pose starts the count again";
+    EXPECT_EQ(copies.turned(), 0u);
+
+    ASSERT_NE(askFramesRunning(6), nullptr);
     EXPECT_EQ(copies.turned(), 1u);
     for (int i = 0; i < 6; ++i)
         copies.endFrame(4);
     EXPECT_EQ(copies.turned(), 0u) << "released when no longer drawn";
-    ask(t, 6, 30);
-    copies.endFrame();
-    ASSERT_NE(ask(t, 6, 30), nullptr);
+    ASSERT_NE(askFramesRunning(6), nullptr);
     copies.reset();
     EXPECT_EQ(copies.turned(), 0u) << "released with the device's textures";
     SDL_DestroyTexture(t);
