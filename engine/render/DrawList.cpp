@@ -133,14 +133,24 @@ void DrawList::issue(SDL_Renderer* r, size_t i, ScaledCopies* copies) const {
     SDL_FRect dst = c.dst;
     // The renderer draws at the whole pixels of the size, so a copy that size is the stretch.
     int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
+    SDL_Rect visible{0, 0, w, h};
     if (copies)
-        if (SDL_Texture* copy = copies->find(r, c.texture, c.textureId, c.src, w, h)) {
+        if (SDL_Texture* copy = copies->find(r, c.texture, c.textureId, c.src, w, h, &visible)) {
             texture = copy;
             src = {0, 0, w, h};
             dst.w = float(w);
             dst.h = float(h);
         }
     if (c.kind == DrawCommand::Kind::Copy) {
+        if (texture != c.texture) {
+            // Only the kept copy's visible part, at the whole pixels SDL would put it.
+            if (visible.w <= 0 || visible.h <= 0)
+                return;
+            src = visible;
+            dst = {float(static_cast<int>(c.dst.x) + visible.x),
+                   float(static_cast<int>(c.dst.y) + visible.y), float(visible.w),
+                   float(visible.h)};
+        }
         SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
         SDL_SetTextureAlphaMod(texture, c.color.a);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -27,6 +27,24 @@ private:
     SDL_Rect clip_{};
     bool clipped_ = false;
 };
+
+// The box of the pixels with any alpha (empty when none has).
+SDL_Rect alphaBox(const Uint32* px, int w, int h) {
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const Uint32* row = px + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x)
+            if (row[x] >> 24) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    }
+    if (x1 < 0)
+        return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
 } // namespace
 
 ScaledCopies::~ScaledCopies() {
@@ -59,7 +77,7 @@ size_t ScaledCopies::copies() const {
 }
 
 SDL_Texture* ScaledCopies::find(SDL_Renderer* r, SDL_Texture* texture, uint64_t textureId,
-                                const SDL_Rect& src, int width, int height) {
+                                const SDL_Rect& src, int width, int height, SDL_Rect* visible) {
     if (!texture || textureId == 0 || width <= 0 || height <= 0 ||
         (src.w == width && src.h == height))
         return nullptr;
@@ -72,8 +90,11 @@ SDL_Texture* ScaledCopies::find(SDL_Renderer* r, SDL_Texture* texture, uint64_t 
     Entry& e = it->second;
     bool askedBefore = e.lastAsked + 1 >= frame_;
     e.lastAsked = frame_;
-    if (e.copy && e.owner == r)
+    if (e.copy && e.owner == r) {
+        if (visible)
+            *visible = e.visible;
         return e.copy;
+    }
     if (e.copy || !askedBefore)
         return nullptr;
     // Only what the stretch of the software renderer's fast path can copy exactly: the same
@@ -100,12 +121,18 @@ SDL_Texture* ScaledCopies::find(SDL_Renderer* r, SDL_Texture* texture, uint64_t 
         SDL_SetTextureAlphaMod(texture, 255);
         SDL_Rect whole{0, 0, width, height};
         SDL_RenderCopy(r, texture, &src, &whole);
+        std::vector<Uint32> px(size_t(width) * size_t(height));
+        e.visible = whole;
+        if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), width * 4) == 0)
+            e.visible = alphaBox(px.data(), width, height);
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
     e.copy = copy;
     e.owner = r;
     ++made_;
+    if (visible)
+        *visible = e.visible;
     return copy;
 }
 
@@ -198,20 +225,10 @@ bool ScaledCopies::makeTurned(SDL_Renderer* r, SDL_Texture* picture, const SDL_R
     if (!drawn)
         return false;
     // Cut to the pixels that blend (alpha above zero): the rest leaves the target as it is.
-    int x0 = sw, y0 = sh, x1 = -1, y1 = -1;
-    for (int y = 0; y < sh; ++y) {
-        const Uint32* row = px32.data() + size_t(y) * size_t(sw);
-        for (int x = 0; x < sw; ++x)
-            if (row[x] >> 24) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
-    }
-    if (x1 < 0)
+    SDL_Rect box = alphaBox(px32.data(), sw, sh);
+    if (box.w == 0)
         return false; // nothing shows: the plain path draws nothing either
-    int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    int x0 = box.x, y0 = box.y, w = box.w, h = box.h;
     SDL_Texture* kept =
         SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!kept)

@@ -31,8 +31,10 @@ public:
     // or null: when no copy is needed (no stretch), when the texture is not ARGB8888 with linear
     // filtering, or when this stretch was not also asked the frame before (a size that changes
     // every frame would make a copy each frame for nothing).
+    // `visible`, when given, is set to the part of the copy with any alpha (blending the rest
+    // leaves the target as it is), empty when none has.
     SDL_Texture* find(SDL_Renderer* renderer, SDL_Texture* texture, uint64_t textureId,
-                      const SDL_Rect& src, int width, int height);
+                      const SDL_Rect& src, int width, int height, SDL_Rect* visible = nullptr);
     // Whether that copy is made (asking nothing).
     bool has(uint64_t textureId, const SDL_Rect& src, int width, int height) const;
 
@@ -84,6 +86,7 @@ private:
         SDL_Texture* copy = nullptr;
         SDL_Renderer* owner = nullptr;
         uint64_t lastAsked = 0;
+        SDL_Rect visible{}; // the copy's pixels with any alpha
     };
 
     struct TurnKey {

@@ -45,12 +45,14 @@ protected:
     }
     // Straight alpha falling off towards the corners, so the turned picture's edges and its
     // translucent pixels both show.
-    SDL_Texture* translucent(Uint32 format, SDL_ScaleMode mode, int w, int h) {
+    SDL_Texture* translucent(Uint32 format, SDL_ScaleMode mode, int w, int h, int margin = 0) {
         SDL_Texture* t = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, w, h);
         std::vector<Uint32> px(size_t(w * h));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 int a = std::max(0, 255 - 9 * (std::abs(2 * x - w) + std::abs(2 * y - h)) / 4);
+                if (x < margin || y < margin || x >= w - margin || y >= h - margin)
+                    a = 0; // a clear border
                 px[size_t(y * w + x)] = Uint32(a) << 24 | Uint32((x * 37) & 255) << 16 |
                                         Uint32((y * 53) & 255) << 8 | Uint32((x ^ y) * 11 & 255);
             }
@@ -145,6 +147,80 @@ TEST_F(ScaledCopies, AStretchAskedNowAndThenOrNoMoreIsNotKept) {
     EXPECT_FALSE(copies.has(3, src, 40, 40)) << "released when no longer drawn";
     EXPECT_EQ(copies.copies(), 0u);
     SDL_DestroyTexture(t);
+}
+
+TEST_F(ScaledCopies, AKeptStretchDrawsOnlyItsVisiblePartWithThePlainPixels) {
+    // A picture with a clear margin, and one with no pixel showing.
+    SDL_Texture* t = translucent(SDL_PIXELFORMAT_ARGB8888, SDL_ScaleModeLinear, 20, 14, 4);
+    SDL_Texture* clear =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8);
+    std::vector<Uint32> none(64, 0x00ffffffu);
+    SDL_UpdateTexture(clear, nullptr, none.data(), 8 * 4);
+    SDL_SetTextureScaleMode(clear, SDL_ScaleModeLinear);
+    struct Case {
+        const char* what;
+        SDL_Texture* texture;
+        SDL_Rect src;
+        SDL_FRect dst;
+        SDL_Color color;
+        bool clip;
+    };
+    const SDL_Color white{255, 255, 255, 255}, tint{250, 120, 60, 170};
+    const Case cases[] = {
+        {"scaled up", t, {0, 0, 20, 14}, {10.4f, 12.7f, 31.6f, 22.2f}, white, false},
+        {"scaled down, tinted", t, {2, 1, 16, 12}, {20.5f, 30.2f, 11.3f, 8.8f}, tint, false},
+        {"over the top left edge", t, {0, 0, 20, 14}, {-9.6f, -7.3f, 30, 21}, white, false},
+        {"under a clip", t, {0, 0, 20, 14}, {14, 14, 36, 25}, tint, true},
+        {"nothing shows", clear, {0, 0, 8, 8}, {5, 5, 20, 20}, white, false},
+    };
+    uint64_t id = 70;
+    for (const Case& c : cases) {
+        engine::ScaledCopies copies;
+        engine::DrawCommand cmd;
+        cmd.texture = c.texture;
+        cmd.textureId = ++id;
+        cmd.color = c.color;
+        cmd.src = c.src;
+        cmd.dst = c.dst;
+        engine::DrawList list;
+        list.addCopy(cmd, 64, 64);
+        ASSERT_EQ(list.size(), 1u) << c.what;
+        const SDL_Rect clip{17, 11, 23, 29};
+        auto draw = [&](engine::ScaledCopies* with, bool clipped) {
+            background();
+            SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+            list.issue(r, 0, with);
+            SDL_RenderSetClipRect(r, nullptr);
+            return readTarget(64, 64);
+        };
+        // Under a clip SDL's own stretch is cut to it (its pixels differ, which is why the
+        // changed rectangles hold such stretches whole): the kept one shows the whole stretch's
+        // pixels inside the clip.
+        std::vector<Uint32> plain = draw(nullptr, false);
+        if (c.clip) {
+            background();
+            std::vector<Uint32> under = readTarget(64, 64);
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x)
+                    if (x < clip.x || y < clip.y || x >= clip.x + clip.w || y >= clip.y + clip.h)
+                        plain[size_t(y * 64 + x)] = under[size_t(y * 64 + x)];
+        }
+        draw(&copies, c.clip);
+        copies.endFrame();
+        std::vector<Uint32> kept = draw(&copies, c.clip);
+        int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
+        SDL_Rect visible{-1, -1, -1, -1};
+        ASSERT_NE(copies.find(r, c.texture, cmd.textureId, c.src, w, h, &visible), nullptr);
+        EXPECT_TRUE(visible.w < w && visible.h < h) << c.what << ": the clear margin is cut";
+        size_t differ = 0, first = 0;
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (kept[i] != plain[i] && differ++ == 0)
+                first = i;
+        EXPECT_EQ(differ, 0u) << c.what << " first at " << first % 64 << "," << first / 64 << " "
+                              << std::hex << kept[first] << " vs " << plain[first];
+    }
+    SDL_DestroyTexture(t);
+    SDL_DestroyTexture(clear);
 }
 
 TEST_F(ScaledCopies, AKeptTurnedCopyDrawsSdlsRotatedPixelsOverATableOfPoses) {
