@@ -18,6 +18,7 @@
 #include "editor/EditorWindow.h"
 #include "engine/Log.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/platform/StartupStamps.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/text/Translations.h"
@@ -159,6 +160,7 @@ bool Game::init(std::string& error) {
                 ")";
         return false;
     }
+    engine::startupStamp("scene");
     if (!world_->loadSceneNow(start)) {
         error = "scene '" + start + "' could not be loaded";
         return false;

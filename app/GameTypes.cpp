@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "app/ScenePictures.h"
 #include "core/SpineTypes.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/Audio.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/platform/StartupStamps.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SortKey.h"
 #include "engine/tween/Tweens.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/UiTypes.h"
 #include "level/LevelHint.h"
 #include "level/LevelTypes.h"
+#include "menus/AutoFade.h"
 #include "menus/MenuTypes.h"
 #include "objects/ObjectTypes.h"
 #include "objects/PiggyTypes.h"
@@ -55,7 +58,10 @@ std::unique_ptr<engine::Platform> installGameSystems(engine::World& world, const
     engine::installAnimation(world);
     LevelHint::of(world); // before the keyboard: Esc ends a hint and opens no pause
     // Headless runs open no audio device; the silent backend keeps every source's clock.
+    engine::startupStamp("audio");
     engine::installAudio(world, /*tryDevice=*/!setup.headless);
+    engine::startupStamp("window");
+    AutoFade::prepareNext = prepareScenePictures;
     if (!setup.pictures)
         return nullptr;
     engine::PlatformOptions options;

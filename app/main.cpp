@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "engine/platform/StartupStamps.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int play(int argc, char** argv) {
 // Nothing thrown reaches the C++ runtime (which would abort): a file-system fault is a bad path
 // (exit 2), anything else an internal fault (exit 1); either is one line.
 int main(int argc, char** argv) {
+    engine::startupStamp("main"); // the libraries are loaded
     try {
         return play(argc, argv);
     } catch (const std::filesystem::filesystem_error& e) {

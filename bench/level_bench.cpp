@@ -4,7 +4,9 @@
 //     stepped by raw Box2D, copied body by body, fixture by fixture and joint by joint from the
 //     level's own Box2D world; the two are stepped in turn so a busy machine slows both alike;
 //   - opening a level (scene load plus its first frame) with and without pictures, cold and
-//     warm sprite cache, against the fader's 40 dark frames (40 / 60 s).
+//     warm sprite cache, against the fader's 40 dark frames (40 / 60 s);
+//   - opening it from the menu through the fader, its pictures prepared while the fader
+//     darkens and, alternately, not: the load frame and the longest frame of the transition.
 // Usage: level_bench [level scene name]   (default: the level with the most bodies and joints)
 
 #include <box2d/box2d.h>
@@ -19,6 +21,7 @@
 #include "BenchGame.h"
 #include "engine/Log.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "menus/AutoFade.h"
 
 namespace {
 
@@ -280,6 +283,56 @@ void loadTimes(const std::string& level) {
     std::printf("  (target: with pictures and a warm cache <= 40 ms)\n");
 }
 
+// Opening a level from the menu through the fader; `prepared`: its pictures made during the
+// dark frames (as the game does), else on the first frame after the load. The load frame: the
+// frame that loads the level and the level's first frame, together.
+struct FadeTimes {
+    double loadFrame = 0, longest = 0;
+};
+FadeTimes fadeOnce(const std::string& level, bool prepared) {
+    bench::GameBench game(true);
+    auto hook = AutoFade::prepareNext;
+    if (!prepared)
+        AutoFade::prepareNext = nullptr;
+    game.world->loadSceneNow("Menu");
+    for (int i = 0; i < 3; ++i)
+        game.frame();
+    AutoFade::LoadLevel(level, 0.5f, 0.5f, engine::Color::black());
+    FadeTimes t;
+    int sinceLoad = -1; // frames since the one that loaded the level
+    for (int i = 0; i < 60 && AutoFade::Fading(); ++i) {
+        bool before = game.world->activeSceneName() != level;
+        auto t0 = bench::Clock::now();
+        game.frame();
+        double ms = bench::msSince(t0);
+        t.longest = std::max(t.longest, ms);
+        if (before && game.world->activeSceneName() == level)
+            sinceLoad = 0;
+        if (sinceLoad == 0 || sinceLoad == 1) // the load, then the level's first frame
+            t.loadFrame += ms;
+        if (sinceLoad >= 0)
+            ++sinceLoad;
+    }
+    AutoFade::prepareNext = hook;
+    return t;
+}
+
+void fadeTimes(const std::string& level) {
+    std::vector<double> load[2], longest[2];
+    for (int i = 0; i < kLoadRuns; ++i)
+        for (int prepared = 0; prepared < 2; ++prepared) {
+            FadeTimes t = fadeOnce(level, prepared != 0);
+            load[prepared].push_back(t.loadFrame);
+            longest[prepared].push_back(t.longest);
+        }
+    std::printf("level opened from the menu through the fader (%s, warm sprite cache)\n",
+                level.c_str());
+    const char* what[2] = {"pictures made after the load", "pictures prepared while it darkens"};
+    for (int p = 0; p < 2; ++p)
+        std::printf("  %-34s load + first frame %6.1f ms, longest frame %6.1f ms\n", what[p],
+                    bench::median(load[p]), bench::median(longest[p]));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -291,5 +344,6 @@ int main(int argc, char** argv) {
     }
     stepRatio(level);
     loadTimes(level);
+    fadeTimes(level);
     return 0;
 }

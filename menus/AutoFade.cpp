@@ -16,6 +16,7 @@ constexpr int kHoldFrames = 10;     // black frames after the load request
 std::string AutoFade::NameLastLevel = "Menu";
 int AutoFade::NumLastLevel = 1;
 engine::Ref<AutoFade> AutoFade::m_Instance;
+std::function<void(engine::World&, const std::string&)> AutoFade::prepareNext;
 
 AutoFade& AutoFade::Instance() {
     if (!m_Instance) {
@@ -81,6 +82,11 @@ void AutoFade::loadLastLevel(float aFadeOutTime, float aFadeInTime, engine::Colo
 void AutoFade::StartFade(float aFadeOutTime, float aFadeInTime, engine::Color aColor,
                          bool isFadeInStart, bool isFadeInFinish) {
     m_Fading = true;
+    if (prepareNext) {
+        engine::World& w = world();
+        const std::string* name = nameCurLevel.empty() ? w.scenes().nameAt(m_LevelIndex) : nullptr;
+        prepareNext(w, nameCurLevel.empty() ? (name ? *name : std::string()) : nameCurLevel);
+    }
     startRoutine(Fade(aFadeOutTime, aFadeInTime, aColor, isFadeInStart, isFadeInFinish));
 }
 

@@ -5,6 +5,7 @@
 // persistent object "AutoFade" made on first use, takes one transition at a time (a request
 // during one is dropped) and remembers the scene that was left, for the shop's way back.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -15,6 +16,7 @@
 namespace engine {
 class GameObject;
 class Registry;
+class World;
 } // namespace engine
 
 class ClassFade;
@@ -28,6 +30,10 @@ public:
 
     // The scene name of the transition under way; empty when it goes by index.
     std::string nameCurLevel;
+
+    // Called as a transition begins, with the scene it goes to, so that scene's pictures are
+    // made while the screen darkens (the game installs it; none: nothing is prepared).
+    static std::function<void(engine::World&, const std::string&)> prepareNext;
 
     static AutoFade& Instance();
     static bool Fading();

@@ -11,18 +11,13 @@ build=${1:-build-rel}
 level=${2:-10}
 runs=${3:-3}
 shift $(($# > 3 ? 3 : $#))
-export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "$0")/bench_common.sh"
 peak_kb() { /usr/bin/time -f "%M" "$@" 2>&1 >/dev/null | tail -1; }
-median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
-games=("$build/trufflo" "$@")
+bench_games "$build" "$@"
 declare -A peaks
 bare=()
 gpu=()
-for g in "${games[@]}"; do
-  "$g" --level "$level" --frames 2 --data-dir "$data" >/dev/null 2>&1 || true # warm caches
-done
+bench_warm --level "$level" --frames 2
 for ((i = 0; i < runs; i++)); do
   for k in "${!games[@]}"; do
     peaks[$k]+="$(peak_kb "${games[$k]}" --level "$level" --frames 120 --data-dir "$data") "

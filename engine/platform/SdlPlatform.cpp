@@ -11,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/StartupStamps.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
@@ -168,6 +169,9 @@ bool SdlPlatform::pumpEvents(World& world) {
         case SDL_RENDER_TARGETS_RESET:
             device_->targetsLost();
             break;
+        case SDL_RENDER_DEVICE_RESET:
+            device_->deviceLost();
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_RESIZED)
@@ -251,14 +255,7 @@ void SdlPlatform::present(World&) {
     device_->present();
     if (!firstShown_ && window_) {
         firstShown_ = true;
-        // The start-up benchmark's stamp: when the first frame reached the window.
-        if (getenv("TRUFFLO_FIRST_FRAME_STAMP")) {
-            timespec now{};
-            clock_gettime(CLOCK_REALTIME, &now);
-            std::printf("first frame at %lld ns\n",
-                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-            std::fflush(stdout);
-        }
+        startupStamp("first frame"); // when the first frame reached the window
     }
 }
 

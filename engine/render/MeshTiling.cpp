@@ -2,12 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace engine {
 
 namespace {
 
 using Poly = std::vector<TiledVertex>;
+
+bool before(const TiledVertex& a, const TiledVertex& b) {
+    return std::tie(a.uv.x, a.uv.y, a.position.x, a.position.y) <
+           std::tie(b.uv.x, b.uv.y, b.position.x, b.position.y);
+}
+
+// Where edge a-b crosses the clip line (signed distances da, db). Computed from the same end
+// whichever way the edge is walked, so neighbouring triangles and pieces that share an edge get
+// the very same point and the rasteriser leaves no hairline gap between them.
+TiledVertex crossing(const TiledVertex& a, const TiledVertex& b, float da, float db) {
+    if (before(b, a))
+        return crossing(b, a, db, da);
+    float t = da / (da - db);
+    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t};
+}
 
 // Keeps the part of a convex polygon where sign * (coordinate - limit) >= 0.
 Poly clip(const Poly& in, int axis, float limit, float sign) {
@@ -20,10 +36,8 @@ Poly clip(const Poly& in, int axis, float limit, float sign) {
         float db = sign * ((axis == 0 ? b.uv.x : b.uv.y) - limit);
         if (da >= 0)
             out.push_back(a);
-        if ((da >= 0) != (db >= 0)) {
-            float t = da / (da - db);
-            out.push_back({a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t});
-        }
+        if ((da >= 0) != (db >= 0))
+            out.push_back(crossing(a, b, da, db));
     }
     return out;
 }

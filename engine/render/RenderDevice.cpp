@@ -72,7 +72,8 @@ std::shared_ptr<RenderDevice> RenderDevice::createForWindow(SDL_Window* window,
     }
     describe(d->renderer_, d->software_, d->vsync_, d->maxTexture_, d->name_);
     SDL_GetRendererOutputSize(d->renderer_, &d->width_, &d->height_);
-    if (!d->makeFrameTarget()) {
+    d->direct_ = d->software_;
+    if (!d->direct_ && !d->makeFrameTarget()) {
         error = std::string("frame texture: ") + SDL_GetError();
         SDL_DestroyRenderer(d->renderer_);
         d->renderer_ = nullptr;
@@ -104,16 +105,31 @@ bool RenderDevice::makeFrameTarget() {
 }
 
 void RenderDevice::resize(int width, int height) {
-    if (!window_ || (width == width_ && height == height_) || width <= 0 || height <= 0)
+    if (!window_ || width <= 0 || height <= 0)
+        return;
+    // SDL makes the window's surface again on every size event (also one that keeps the size,
+    // as full screen and back may): the picture it held is gone.
+    if (direct_)
+        ++frameStamp_;
+    if (width == width_ && height == height_)
         return;
     width_ = width;
     height_ = height;
+    if (direct_)
+        return;
     if (!makeFrameTarget())
         log::error(std::string("frame texture after resize: ") + SDL_GetError());
 }
 
+void RenderDevice::deviceLost() {
+    ++deviceLosses_;
+    targetsLost();
+    if (window_ && !direct_ && !makeFrameTarget())
+        log::error(std::string("frame texture after a device reset: ") + SDL_GetError());
+}
+
 void RenderDevice::targetFrame() {
-    SDL_SetRenderTarget(renderer_, frame_);
+    SDL_SetRenderTarget(renderer_, frame_); // null: the window surface (or the offscreen one)
 }
 
 Image RenderDevice::readTarget(int width, int height) {
@@ -137,6 +153,10 @@ Image RenderDevice::readFrame() {
 void RenderDevice::present() {
     if (!window_)
         return;
+    if (direct_) {
+        SDL_RenderPresent(renderer_); // the window surface, whole; it keeps its pixels
+        return;
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);

@@ -1,8 +1,9 @@
 #pragma once
 // The SDL renderer and the frame it draws into. Headless: the software renderer on a surface
-// of the requested size. Windowed: the software renderer (or the driver named by
-// SDL_RENDER_DRIVER) drawing into a target texture the size of the window, copied to the
-// window on present, so the last frame can always be read back.
+// of the requested size. Windowed: the software renderer drawing straight onto the window's
+// surface, which keeps the last frame between presents (no frame texture, no copy a frame);
+// the driver named by SDL_RENDER_DRIVER draws into a target texture the size of the window,
+// copied to the window on present, so the last frame can always be read back.
 
 #include <cstdint>
 #include <memory>
@@ -53,8 +54,13 @@ public:
         ++frameStamp_;
     }
     uint64_t targetLosses() const { return targetLosses_; }
+    // The renderer's device was reset (SDL sends a device-reset event, e.g. for a GL or D3D
+    // renderer): every texture is lost. The frame is made again here; each holder of textures
+    // makes its own again from their sources when it sees the count move.
+    void deviceLost();
+    uint64_t deviceLosses() const { return deviceLosses_; }
 
-    // The window's drawable size changed: the frame follows it.
+    // The window's drawable size changed (or a size event came): the frame follows it.
     void resize(int width, int height);
     // Points drawing at the frame.
     void targetFrame();
@@ -72,7 +78,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr; // offscreen frame
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frame_ = nullptr; // windowed frame
+    SDL_Texture* frame_ = nullptr; // windowed frame of a renderer other than the software one
+    bool direct_ = false;          // the software renderer draws onto the window surface
     int width_ = 0, height_ = 0;
     int maxTexture_ = 8192;
     bool software_ = false;
@@ -82,6 +89,7 @@ private:
     uint64_t textureIds_ = 0;
     uint64_t frameStamp_ = 0;
     uint64_t targetLosses_ = 0;
+    uint64_t deviceLosses_ = 0;
 };
 
 } // namespace engine

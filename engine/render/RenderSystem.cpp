@@ -93,6 +93,14 @@ void RenderSystem::drawWorld(World& world, const View& view, DrawList* list) {
 }
 
 void RenderSystem::render(World& world) {
+    if (device_->deviceLosses() != deviceLossesSeen_) {
+        // Every texture is gone: the sprites are made again from their files and pictures as
+        // this frame asks for them; the kept layer and stretches go (drawn whole below).
+        deviceLossesSeen_ = device_->deviceLosses();
+        textures_->forgetTextures();
+        still_.reset();
+        copies_.reset();
+    }
     device_->targetFrame();
     Camera* camera = world.mainCamera();
     View view;

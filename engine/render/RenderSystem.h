@@ -79,6 +79,7 @@ private:
     bool scaledCopies_ = true;
     uint64_t frames_ = 0;
     uint64_t targetLossesSeen_ = 0;
+    uint64_t deviceLossesSeen_ = 0;
 };
 
 } // namespace engine

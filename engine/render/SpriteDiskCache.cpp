@@ -53,34 +53,47 @@ std::filesystem::path SpriteDiskCache::fileFor(const Key& key) const {
     return folder_ / name;
 }
 
+bool SpriteDiskCache::loadInto(const Key& key, void* pixels, int pitch) const {
+    if (!enabled() || key.width <= 0 || key.height <= 0 || !pixels || pitch < key.width * 4)
+        return false;
+    std::FILE* f = std::fopen(fileFor(key).c_str(), "rb");
+    if (!f)
+        return false;
+    Header h{};
+    bool ok = std::fread(&h, sizeof h, 1, f) == 1 &&
+              std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.hash == key.hash &&
+              h.width == uint32_t(key.width) && h.height == uint32_t(key.height);
+    const size_t row = size_t(key.width) * 4;
+    if (ok && pitch == int(row)) {
+        ok = std::fread(pixels, row * key.height, 1, f) == 1;
+    } else {
+        for (int y = 0; ok && y < key.height; ++y)
+            ok = std::fread(static_cast<uint8_t*>(pixels) + size_t(y) * pitch, row, 1, f) == 1;
+    }
+    ok = ok && std::fgetc(f) == EOF; // nothing after the pixels
+    std::fclose(f);
+    return ok;
+}
+
 SDL_Surface* SpriteDiskCache::load(const Key& key) const {
     if (!enabled() || key.width <= 0 || key.height <= 0)
         return nullptr;
-    std::FILE* f = std::fopen(fileFor(key).c_str(), "rb");
-    if (!f)
+    // The pixels are read straight into the surface's own memory, not cleared first.
+    const size_t bytes = size_t(key.width) * key.height * 4;
+    void* pixels = SDL_malloc(bytes);
+    SDL_Surface* s =
+        pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, key.width, key.height, 32,
+                                                    key.width * 4, SDL_PIXELFORMAT_ARGB8888)
+               : nullptr;
+    if (!s) {
+        SDL_free(pixels);
         return nullptr;
-    Header h{};
-    SDL_Surface* s = nullptr;
-    if (std::fread(&h, sizeof h, 1, f) == 1 && std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 &&
-        h.hash == key.hash && h.width == uint32_t(key.width) && h.height == uint32_t(key.height)) {
-        // The pixels are read straight into the surface's own memory, not cleared first.
-        const size_t bytes = size_t(key.width) * key.height * 4;
-        void* pixels = SDL_malloc(bytes);
-        s = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, key.width, key.height, 32,
-                                                        key.width * 4, SDL_PIXELFORMAT_ARGB8888)
-                   : nullptr;
-        if (s)
-            s->flags &= ~SDL_PREALLOC; // the surface frees its pixels
-        else
-            SDL_free(pixels);
-        bool ok = s != nullptr && std::fread(pixels, bytes, 1, f) == 1;
-        ok = ok && std::fgetc(f) == EOF; // nothing after the pixels
-        if (!ok && s) {
-            SDL_FreeSurface(s);
-            s = nullptr;
-        }
     }
-    std::fclose(f);
+    s->flags &= ~SDL_PREALLOC; // the surface frees its pixels
+    if (!loadInto(key, pixels, key.width * 4)) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
     return s;
 }
 

@@ -30,6 +30,9 @@ public:
 
     // The stored picture (ARGB8888, the frame's format), or nullptr when missing or stale.
     SDL_Surface* load(const Key& key) const;
+    // The same read into `pixels` (rows `pitch` bytes apart, e.g. a locked texture's); false
+    // when missing or stale (the pixels are then undefined).
+    bool loadInto(const Key& key, void* pixels, int pitch) const;
     // Stores an ARGB8888 surface of the key's size; false when it could not be written.
     bool store(const Key& key, SDL_Surface* surface) const;
 

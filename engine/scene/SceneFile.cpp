@@ -618,6 +618,25 @@ SceneLoadResult SceneFile::loadScene(World& world, const std::filesystem::path& 
     return loadSceneFromText(world, text, file.string());
 }
 
+std::unique_ptr<PrefabTemplate> SceneFile::loadSceneTemplate(World& world,
+                                                             const std::filesystem::path& file) {
+    std::string text;
+    std::vector<std::string> errors;
+    if (!readText(file, text))
+        return nullptr;
+    Json doc = parse(text, file.string(), errors);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("objects") ||
+        !doc["objects"].is_array())
+        return nullptr;
+    auto tmpl = std::make_unique<PrefabTemplate>();
+    SceneLoader loader(world, file.string(), SceneLoader::Mode::Template, tmpl.get());
+    const Json& objects = doc["objects"];
+    for (size_t i = 0; i < objects.size(); ++i)
+        loader.build(objects[i], nullptr, "/objects/" + std::to_string(i));
+    loader.applyFields();
+    return tmpl;
+}
+
 std::unique_ptr<PrefabTemplate> SceneFile::loadPrefab(World& world,
                                                       const std::filesystem::path& file) {
     std::string text;

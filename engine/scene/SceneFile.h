@@ -28,6 +28,11 @@ public:
     static SceneLoadResult loadScene(World& world, const std::filesystem::path& file);
     static SceneLoadResult loadSceneFromText(World& world, std::string_view text,
                                              std::string_view displayName);
+    // Builds a scene file's objects outside every scene, nothing woken or placed (a look at
+    // what the scene holds before it loads); nullptr when it cannot be read. Its faults are
+    // left to the load itself to report.
+    static std::unique_ptr<PrefabTemplate> loadSceneTemplate(World& world,
+                                                             const std::filesystem::path& file);
     // Builds a prefab's tree outside every scene; nullptr when it cannot be read at all.
     static std::unique_ptr<PrefabTemplate> loadPrefab(World& world,
                                                       const std::filesystem::path& file);

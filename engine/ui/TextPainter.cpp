@@ -46,6 +46,13 @@ int TextPainter::sizeFittingWords(const TextRequest& request, const Resources* r
 
 Texture TextPainter::render(const UIText& owner, const TextRequest& request,
                             const Resources* resources) {
+    if (device_->deviceLosses() != deviceLossesSeen_) { // every text is drawn again
+        deviceLossesSeen_ = device_->deviceLosses();
+        for (auto& [key, old] : entries_)
+            if (old.texture.texture)
+                SDL_DestroyTexture(old.texture.texture);
+        entries_.clear();
+    }
     Entry& e = entries_[&owner];
     e.lastUsed = frame_;
     if (e.owner.get() == &owner && e.request == request)

@@ -54,6 +54,7 @@ private:
     FontLibrary fonts_;
     std::unordered_map<const UIText*, Entry> entries_;
     uint64_t frame_ = 0;
+    uint64_t deviceLossesSeen_ = 0; // the device's losses this painter has made its texts after
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "SpineWorld.h"
@@ -51,6 +52,24 @@ TEST_F(FaderTest, FullTransitionTakesFortyFramesAndLoadsAtTheFifteenth) {
     }
     EXPECT_EQ(loadedAt, 15);
     EXPECT_EQ(n, 40);
+}
+
+// The next scene's pictures are asked for as the screen starts to darken, once per transition
+// and for the scene it goes to (by name or by build index); a dropped request asks nothing.
+TEST_F(FaderTest, TheNextScenesPicturesAreAskedForAsTheTransitionBegins) {
+    std::vector<std::string> asked;
+    auto saved = AutoFade::prepareNext;
+    AutoFade::prepareNext = [&](engine::World&, const std::string& scene) {
+        asked.push_back(scene);
+    };
+    AutoFade::LoadLevel("Selector", 0.5f, 0.5f, kBlack);
+    EXPECT_EQ(asked, std::vector<std::string>{"Selector"}) << "before the first dark frame";
+    AutoFade::LoadLevelByInd(5, 0.5f, 0.5f, kBlack); // dropped: a transition is under way
+    framesUntilIdle();
+    AutoFade::LoadLevelByInd(5, 0.5f, 0.5f, kBlack);
+    framesUntilIdle();
+    EXPECT_EQ(asked, (std::vector<std::string>{"Selector", "Level_5"}));
+    AutoFade::prepareNext = saved;
 }
 
 TEST_F(FaderTest, AtThirtyFramesASecondTheTransitionTakesTwiceAsLong) {

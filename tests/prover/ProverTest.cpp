@@ -244,6 +244,29 @@ TEST(ProverFacts, TheMechanicsNameTheGadgets) {
     std::filesystem::remove_all(saveDir("facts"), ec);
 }
 
+// Loose spikes are a mechanic of their own, named apart from the fixed spike strips.
+TEST(ProverFacts, LooseSpikesAreNamedApartFromSpikes) {
+    struct Case {
+        const char* fixture;
+        bool spikes, loose;
+    };
+    const Case cases[] = {{"LooseSpikes.json", false, true}, {"Level_81.json", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        prover::ProverWorld w;
+        std::string error;
+        ASSERT_TRUE(w.openScene(TRUFFLO_DATA_DIR,
+                                std::string(TRUFFLO_TEST_DATA) + "/levels/" + c.fixture,
+                                saveDir("spikes"), error))
+            << error;
+        const std::string facts = prover::describeMechanics(w) + ",";
+        EXPECT_EQ(facts.find(", spikes,") != std::string::npos, c.spikes) << facts;
+        EXPECT_EQ(facts.find(", loose spikes,") != std::string::npos, c.loose) << facts;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir("spikes"), ec);
+}
+
 // A cut swipe must not start where a gadget takes the press (it would work the gadget and cut
 // nothing): on a bolt's bar, yes; beside it, or on a winch's crank with no rope yet, no.
 TEST(ProverMoves, APressIsTakenOnlyByAGadgetThatTakesPresses) {

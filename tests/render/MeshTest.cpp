@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "RenderFixture.h"
 #include "engine/render/MeshPolygon.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshTiling.h"
 
 using namespace engine;
 using testing_support::describe;
@@ -87,6 +90,40 @@ TEST_F(TiledMesh, WithoutTextureAFlatColour) {
     Image f = renderFrame();
     EXPECT_TRUE(near(f.at(100, 110), 0, 0, 255)) << describe(f.at(100, 110));
     EXPECT_TRUE(near(f.at(60, 60), 0, 0, 0));
+}
+
+} // namespace
+
+namespace {
+
+// Two triangles sharing the edge b-c, walked in opposite directions, cut by tile lines from
+// both sides: the pieces must meet at the very same points, or the rasteriser leaves hairline
+// gaps along the edge (the sky showing through a rock).
+TEST(MeshTiling, NeighboursCutASharedEdgeAtTheSamePoints) {
+    const Vec2 a{-0.37f, 2.91f}, b{0.13f, -0.29f}, c{3.71f, 3.43f}, d{4.17f, -0.83f};
+    const std::vector<Vec2> positions = {a, b, c, d};
+    std::vector<Vec2> uvs;
+    for (Vec2 p : positions)
+        uvs.push_back({p.x * 1.37f + 0.11f, p.y * 0.93f - 0.07f});
+    auto onSharedEdge = [&](const std::vector<int>& tris) {
+        std::vector<TiledVertex> out;
+        std::vector<int> idx;
+        tileTriangles(positions, uvs, tris, out, idx);
+        std::vector<std::pair<float, float>> points;
+        Vec2 e = c - b;
+        for (const TiledVertex& v : out) {
+            Vec2 r = v.position - b;
+            if (std::abs(r.cross(e)) < 1e-4f * e.dot(e))
+                points.emplace_back(v.position.x, v.position.y);
+        }
+        std::sort(points.begin(), points.end());
+        points.erase(std::unique(points.begin(), points.end()), points.end());
+        return points;
+    };
+    auto first = onSharedEdge({0, 1, 2});
+    auto second = onSharedEdge({2, 1, 3});
+    EXPECT_GT(first.size(), 6u); // the edge crosses several tile lines
+    EXPECT_EQ(first, second);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
-// A window draws with the software renderer unless the player names a driver, so its frames
-// are the headless frames pixel for pixel; a resize brings the frame to the window's size.
+// A window draws with the software renderer unless the player names a driver, straight onto
+// the window's surface, so its frames are the headless frames pixel for pixel (the colours: the
+// window surface has no alpha channel, where the headless frame keeps what blending left); a
+// resize brings the frame to the window's size.
 // Runs a real window on SDL's offscreen video driver.
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 
 #include "RenderFixture.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
@@ -47,8 +50,13 @@ TEST_F(WindowDevice, DrawsTheHeadlessFramesWithTheSoftwareRenderer) {
     EXPECT_FALSE(platform->device().hasVsync()) << "the platform paces the frames";
     ASSERT_EQ(headless.width(), windowed.width());
     ASSERT_EQ(headless.height(), windowed.height());
-    EXPECT_EQ(0, std::memcmp(headless.bytes(), windowed.bytes(),
-                             size_t(headless.pitch()) * headless.height()));
+    int differ = 0;
+    for (int y = 0; y < headless.height(); ++y)
+        for (int x = 0; x < headless.width(); ++x) {
+            engine::Rgba8 a = headless.at(x, y), b = windowed.at(x, y);
+            differ += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    EXPECT_EQ(differ, 0) << "pixels of another colour";
 }
 
 TEST_F(WindowDevice, AResizedWindowGetsAFrameOfItsSize) {
@@ -69,6 +77,28 @@ TEST_F(WindowDevice, AResizedWindowGetsAFrameOfItsSize) {
     EXPECT_EQ(world->screen().width, 260);
     EXPECT_EQ(world->screen().height, 150);
     platform->present(*world); // reaches the resized window surface
+}
+
+// Drawn straight onto the window surface, which SDL makes again on a size event even when the
+// size stays (full screen and back): the next frame is drawn whole, not only what changed.
+TEST_F(WindowDevice, ASizeEventKeepingTheSizeDrawsTheFrameWhole) {
+    drawScene(false);
+    ASSERT_TRUE(platform->window());
+    auto* render = world->system<engine::RenderSystem>();
+    for (int i = 0; i < 5; ++i)
+        renderFrame();
+    ASSERT_TRUE(render->stillLayer().stats().partial);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    e.window.data1 = 200;
+    e.window.data2 = 120;
+    SDL_PushEvent(&e);
+    platform->pumpEvents(*world);
+    renderFrame();
+    EXPECT_FALSE(render->stillLayer().stats().partial);
+    renderFrame();
+    EXPECT_TRUE(render->stillLayer().stats().partial) << "then only what changes again";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "RopeWorld.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "ropes/ClassControlRopes.h"
 #include "ropes/ClassRope.h"
@@ -94,6 +95,54 @@ TEST_F(RopeLife, ReadyRopeTiesTheMovingAnchorAsTheFirstEnd) {
         EXPECT_EQ(rope.gameObject().parent(), &first->gameObject());
         EXPECT_TRUE(rope.joint); // made at once, without pulling
         EXPECT_FALSE(ready);     // the trigger has removed itself
+    }
+}
+
+// A ready rope laid over a peg and the piggy ties them whichever way it lies and however far
+// apart they are, as long as its trigger reaches a collider of each (the piggy's pointer area
+// counts); one left short of the piggy ties nothing.
+TEST_F(RopeLife, ReadyRopeTiesPegAndPiggyWhereverItReachesBoth) {
+    struct Case {
+        const char* name;
+        Vec2 towardsPiggy; // unit direction from the peg
+        float spacing;
+        float length; // of the trigger, from the peg's side
+        bool ties;
+    };
+    const Case cases[] = {
+        {"straight down, near", {0, -1}, 1.4f, 1.4f, true},
+        {"straight down, far", {0, -1}, 2.9f, 2.9f, true},
+        {"straight up", {0, 1}, 2.2f, 2.2f, true},
+        {"level", {1, 0}, 2.9f, 2.9f, true},
+        {"straight down, short of the piggy's area", {0, -1}, 2.9f, 1.2f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeWorld();
+        controller();
+        const Vec2 pegAt{0, 1};
+        ClassRopeObject& peg = anchor("Prefabs/Anchors/Peg", pegAt);
+        ClassRopeObject& piggy = anchor("Prefabs/Piggy", pegAt + c.towardsPiggy * c.spacing);
+        engine::GameObject* trigger = world->createObject("readyRope");
+        const Vec2 mid = pegAt + c.towardsPiggy * (c.length / 2);
+        trigger->transform().setPosition({mid.x, mid.y, 0});
+        trigger->addComponent<engine::Rigidbody2D>()->setGravityScale(0);
+        auto* box = trigger->addComponent<engine::BoxCollider2D>();
+        const float across = 0.3f;
+        box->setSize(c.towardsPiggy.x != 0 ? Vec2{c.length, across} : Vec2{across, c.length});
+        box->setTrigger(true);
+        trigger->addComponent<ClassRopeReady>();
+        physicsSteps(2);
+
+        auto all = ropes();
+        ASSERT_EQ(all.size(), c.ties ? 1u : 0u);
+        if (!c.ties)
+            continue;
+        ClassRope& rope = *all[0];
+        ASSERT_TRUE(rope.joint);
+        EXPECT_TRUE(piggy.isJoinedWith(&peg));
+        EXPECT_NEAR(rope.joint->distance(),
+                    Vec2::distance(peg.getPosForRope(), piggy.getPosForRope()), 0.05f);
     }
 }
 

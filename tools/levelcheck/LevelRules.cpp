@@ -12,6 +12,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics.h"
@@ -24,6 +25,7 @@
 #include "objects/ClassAcorn.h"
 #include "objects/ClassPiggy.h"
 #include "ropes/ClassRopeObject.h"
+#include "ropes/ClassRopeReady.h"
 
 namespace levelcheck {
 
@@ -89,6 +91,41 @@ struct Circle {
     engine::Vec2 centre;
     float radius;
 };
+
+bool touches(const std::vector<engine::Vec2>& poly, engine::Vec2 centre, float radius) {
+    if (inside(poly, centre))
+        return true;
+    for (size_t k = 0; k < poly.size(); ++k)
+        if (segmentDistance(centre, poly[k], poly[(k + 1) % poly.size()]) < radius)
+            return true;
+    return false;
+}
+
+// How many anchors a ready rope's trigger touches at start: it ties the first two it meets, so
+// with fewer it ties nothing until an anchor moves into it. Any collider of an anchor counts,
+// its pointer area too, as in play.
+int anchorsTouched(const engine::World& world, const engine::GameObject& ready) {
+    std::set<const ClassRopeObject*> touched;
+    for (const auto* box : ready.getComponents<engine::BoxCollider2D>()) {
+        const engine::Vec2 c = box->offset(), h = box->size() * 0.5f;
+        std::vector<engine::Vec2> poly;
+        for (engine::Vec2 corner : {engine::Vec2{-h.x, -h.y}, engine::Vec2{h.x, -h.y},
+                                    engine::Vec2{h.x, h.y}, engine::Vec2{-h.x, h.y}})
+            poly.push_back(ready.transform().transformPoint(c + corner));
+        for (const auto& owned : world.objects()) {
+            const engine::GameObject& o = *owned;
+            const auto* anchor = o.getComponentInParent<ClassRopeObject>();
+            if (o.isTemplate() || !anchor || !o.activeInHierarchy())
+                continue;
+            const engine::Vec3 s = o.transform().lossyScale();
+            for (const auto* circle : o.getComponents<engine::CircleCollider2D>())
+                if (touches(poly, circle->worldCenter(),
+                            circle->radius() * std::max(std::fabs(s.x), std::fabs(s.y))))
+                    touched.insert(anchor);
+        }
+    }
+    return static_cast<int>(touched.size());
+}
 
 } // namespace
 
@@ -210,6 +247,13 @@ LevelReport checkLevel(const std::filesystem::path& file, const std::filesystem:
     } else {
         fault("/objects", "no main camera");
     }
+
+    for (const auto& owned : world.objects())
+        if (!owned->isTemplate() && owned->getComponent<ClassRopeReady>())
+            if (const int n = anchorsTouched(world, *owned); n < 2)
+                fault(pointerOf(*owned),
+                      "the ready rope \"" + owned->name() + "\" touches " + std::to_string(n) +
+                          " anchor(s) at start; it ties only anchors its trigger touches");
 
     for (size_t i = 0; i < circles.size(); ++i) {
         for (size_t j = i + 1; j < circles.size(); ++j) {

@@ -1,9 +1,10 @@
 #pragma once
 // The rules every level keeps, checked on the level as it loads: exactly one level
 // controller, at least one acorn and one piggy, every acorn, piggy, anchor and spike strip in
-// the camera's view at start, no two bodies overlapping at start, and every sprite, sound,
-// animation and prefab the file names present. Also the build list's numbering and the
-// near-copy check between levels. Faults read "file: /json/pointer: message".
+// the camera's view at start, no two bodies overlapping at start, every ready rope touching two
+// anchors at start, and every sprite, sound, animation and prefab the file names present. Also
+// the build list's numbering and the near-copy check between levels. Faults read
+// "file: /json/pointer: message".
 
 #include <filesystem>
 #include <string>

@@ -23,6 +23,7 @@
 #include "objects/hazards/DestroyOnTrigger.h"
 #include "ropes/ClassRopeObject.h"
 #include "ropes/ClassStaticRopeObject.h"
+#include "tools/prover/LooseSpikes.h"
 #include "tools/prover/ProverWorld.h"
 
 namespace prover {
@@ -57,9 +58,9 @@ std::string breakableKind(const ClassDestroyObjects& d) {
 
 std::string describeMechanics(ProverWorld& world) {
     // Read from the objects as loaded, before the first frame starts them.
-    int acorns = 0, physical = 0, spikes = 0, bubbles = 0, fires = 0, massAreas = 0, pins = 0,
-        killZones = 0, fans = 0, dragPlatforms = 0, valves = 0, bolts = 0, jumps = 0,
-        autoPlatforms = 0;
+    int acorns = 0, physical = 0, spikes = 0, looseSpikes = 0, bubbles = 0, fires = 0,
+        massAreas = 0, pins = 0, killZones = 0, fans = 0, dragPlatforms = 0, valves = 0, bolts = 0,
+        jumps = 0, autoPlatforms = 0;
     std::map<std::string, int> anchors, breakables;
     for (const auto& object : world.world().objects()) {
         const engine::GameObject* o = object.get();
@@ -70,7 +71,7 @@ std::string describeMechanics(ProverWorld& world) {
             physical += a->isPhysic;
         }
         if (o->tag() == ClassPiggy::TAG_SHIP && !o->parent())
-            ++spikes;
+            ++(isLooseSpikes(*o) ? looseSpikes : spikes);
         if (auto* r = o->getComponent<ClassRopeObject>(); r && !dynamic_cast<ClassPiggy*>(r))
             ++anchors[anchorKind(*r)];
         if (auto* d = o->getComponent<ClassDestroyObjects>())
@@ -118,6 +119,8 @@ std::string describeMechanics(ProverWorld& world) {
         s += ", " + counted(bolts, "bolt", "bolts");
     if (spikes)
         s += ", spikes";
+    if (looseSpikes)
+        s += ", loose spikes";
     return s;
 }
 

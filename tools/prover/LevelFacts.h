@@ -7,7 +7,7 @@ namespace prover {
 
 class ProverWorld;
 
-// "2 acorns (1 physical), 2 pegs, 1 swing, spikes"; read from the level as it loaded.
+// "2 acorns (1 physical), 2 pegs, 1 swing, spikes, loose spikes"; read from the level as it loaded.
 std::string describeMechanics(ProverWorld& world);
 
 } // namespace prover

@@ -8,10 +8,10 @@
 #include "objects/BubbleMoves.h"
 #include "objects/ClassAcorn.h"
 #include "objects/ClassDestroyObjects.h"
-#include "objects/hazards/ClassKoluchka.h"
 #include "ropes/ClassDyrka.h"
 #include "ropes/ClassRopeObject.h"
 #include "tools/prover/BubbleMoments.h"
+#include "tools/prover/LooseSpikes.h"
 #include "tools/prover/PlatformMoments.h"
 #include "tools/prover/ProverWorld.h"
 
@@ -124,13 +124,6 @@ public:
     }
 };
 
-// Loose spikes (free to fall or slide, not held until a piggy sticks) are watched like the
-// breakables: knocked off a lip, the run waits for them, and their fall is a moment.
-bool isLoose(const engine::Rigidbody2D* body) {
-    return body && body->bodyType() == engine::RigidbodyType2D::Dynamic &&
-           !(body->freezePositionX() && body->freezePositionY());
-}
-
 } // namespace
 
 Snapshot Snapshot::take(ProverWorld&) {
@@ -162,8 +155,8 @@ Snapshot Snapshot::take(ProverWorld&) {
         if (auto* d = dynamic_cast<ClassDestroyObjects*>(o)) {
             ++s.blocks;
             s.fireLeft += d->timeInFire2;
-        } else if (!(dynamic_cast<ClassKoluchka*>(o) && isLoose(body))) {
-            continue;
+        } else if (!isLooseSpikes(o->gameObject())) {
+            continue; // loose spikes are watched like the breakables: their fall is a moment
         }
         if (body)
             s.blockSpeed = std::max(s.blockSpeed, body->velocity().magnitude());
