@@ -4,11 +4,14 @@
 // translucent, a third rotated, all of them moving); then each level with a winning replay in
 // data/replays played from its first frame. Prints the median frame and the 95th percentile of
 // each case, and for the standing cases whether the last frame has the pixels of the same frame
-// drawn plainly (no still layer, no changed rectangles, no kept stretches); for the played
+// drawn plainly (no still layer, no changed rectangles, no kept stretches), the played levels'
+// last frame too; for the played
 // levels the frame split into logic (up to the end of late update) and drawing, and the median
 // and 95th percentile over every played frame of every level.
 // Usage: render_bench [frames per case] [name]   (default 200; name: only the cases whose name
-// holds it)
+// holds it). With RENDER_BENCH_TRACE set, each played frame is printed: its time, its logic part
+// and what the still layer did (draws, draws from the layer, share of the pixels drawn again,
+// whether the frame was drawn whole, the layer made again, commands sent).
 
 #include <algorithm>
 #include <chrono>
@@ -149,6 +152,8 @@ Result run(const Case& c, int frames) {
             std::exit(1);
         }
         std::vector<double> ms, logic;
+        const bool trace = std::getenv("RENDER_BENCH_TRACE") != nullptr;
+        const auto& layer = game.world->system<engine::RenderSystem>()->stillLayer();
         uint64_t end = replay->lastFrame() + 60;
         for (uint64_t i = 0; i < end; ++i) {
             auto t0 = bench::Clock::now();
@@ -160,10 +165,21 @@ Result run(const Case& c, int frames) {
                 ms.push_back(bench::msSince(t0));
                 logic.push_back(
                     std::chrono::duration<double, std::milli>(probe->logicDone - t0).count());
+                if (trace) {
+                    const auto& st = layer.stats();
+                    std::printf("    frame %4llu %6.2f ms logic %.2f  draws %3zu still %3zu  "
+                                "redrawn %3.0f%%%s%s  issued %zu\n",
+                                (unsigned long long)i, ms.back(), logic.back(), st.commands,
+                                st.fromLayer, 100.0 * double(st.pixels) / (1280.0 * 720.0),
+                                st.partial ? "" : " whole", st.rebuilt ? " rebuilt" : "",
+                                st.issued);
+                }
             }
         }
         const auto& stats = game.world->system<engine::RenderSystem>()->stillLayer().stats();
         Result r{bench::median(ms), percentile(ms, 95), stats.commands, stats.fromLayer};
+        r.redrawnShare = double(stats.pixels) / (1280.0 * 720.0);
+        r.samePixels = samePixelsAsPlain(game); // the picture the changed rectangles made
         r.frames = ms;
         r.logic = logic;
         return r;

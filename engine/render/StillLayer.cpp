@@ -46,6 +46,7 @@ void StillLayer::reset() {
     layer_ = nullptr;
     layerOwner_ = nullptr;
     inLayer_.clear();
+    inLayerIndex_.clear();
     last_.clear();
     lastIndex_.clear();
     pictureValid_ = false;
@@ -100,34 +101,48 @@ void StillLayer::draw(SDL_Renderer* r, SDL_Texture* target, int width, int heigh
     for (size_t k = 0; layerHolds && k < still_.size(); ++k)
         layerHolds = frame.same(still_[k], inLayer_, k);
 
-    // A new layer once the still part has settled; until then the frame is drawn plainly.
-    if (!layerHolds && settled && still_.size() >= kMinStill) {
-        // Draw the still part once into the layer.
-        if (!sameTarget) {
-            if (layer_)
-                SDL_DestroyTexture(layer_);
-            layer_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                                       height);
-            layerOwner_ = r;
-            width_ = width;
-            height_ = height;
-            if (layer_)
-                SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    // A layer of the right size is drawn again where its commands changed, at once; a new one
+    // (or one mostly changed) once the still part has settled, until then the frame is drawn
+    // plainly.
+    if (!layerHolds && still_.size() >= kMinStill) {
+        if (sameTarget && updateLayer(r, frame, copies)) {
+            layerHolds = true;
+        } else if (settled) {
+            // Draw the still part once into the layer.
+            if (!sameTarget) {
+                if (layer_)
+                    SDL_DestroyTexture(layer_);
+                layer_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           width, height);
+                layerOwner_ = r;
+                width_ = width;
+                height_ = height;
+                if (layer_)
+                    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+            }
+            clear_ = clear;
+            inLayer_.clear();
+            inLayerIndex_.clear();
+            if (layer_ && SDL_SetRenderTarget(r, layer_) == 0) {
+                clearTarget(r, clear);
+                for (size_t i : still_)
+                    frame.issue(r, i, copies);
+                SDL_SetRenderTarget(r, target);
+                layerHolds = true;
+                stats_.layerPixels = (long long)width * height;
+            } else {
+                SDL_SetRenderTarget(r, target);
+            }
         }
-        clear_ = clear;
-        inLayer_.clear();
-        if (layer_ && SDL_SetRenderTarget(r, layer_) == 0) {
-            clearTarget(r, clear);
+        if (layerHolds) {
+            inLayer_.clear();
+            inLayerIndex_.clear();
             for (size_t i : still_) {
-                frame.issue(r, i, copies);
+                inLayerIndex_.emplace(Key{frame[i].owner, frame[i].part}, inLayer_.size());
                 inLayer_.copyFrom(frame, i);
             }
-            SDL_SetRenderTarget(r, target);
-            layerHolds = true;
             stats_.rebuilt = true;
             ++rebuilds_;
-        } else {
-            SDL_SetRenderTarget(r, target);
         }
     }
 
@@ -185,31 +200,42 @@ void StillLayer::draw(SDL_Renderer* r, SDL_Texture* target, int width, int heigh
 bool StillLayer::findDamage(const DrawList& frame, const std::vector<size_t>& drawn,
                             ScaledCopies* copies, int width, int height) {
     damage_.clear();
-    // Commands new, changed, gone, or drawn in another order than last frame.
-    matchedOld_.assign(last_.size(), 0);
-    size_t newest = 0; // the latest last-frame place among the unchanged commands so far
+    addDifferences(frame, nullptr, last_, lastIndex_);
+    if (damage_.empty())
+        return true; // the same picture: nothing to draw
+    return settleDamage(frame, drawn, copies, width, height);
+}
+
+void StillLayer::addDifferences(const DrawList& now, const std::vector<size_t>* order,
+                                const DrawList& before, const KeyIndex& beforeIndex) {
+    matchedOld_.assign(before.size(), 0);
+    size_t newest = 0; // the latest earlier place among the unchanged commands so far
     bool any = false;
-    for (size_t i = 0; i < frame.size(); ++i) {
-        const DrawCommand& c = frame[i];
-        auto it = lastIndex_.find({c.owner, c.part});
-        if (it != lastIndex_.end()) {
+    size_t n = order ? order->size() : now.size();
+    for (size_t k = 0; k < n; ++k) {
+        size_t i = order ? (*order)[k] : k;
+        const DrawCommand& c = now[i];
+        auto it = beforeIndex.find({c.owner, c.part});
+        if (it != beforeIndex.end()) {
             size_t j = it->second;
             bool inOrder = !any || j > newest;
             matchedOld_[j] = 1;
-            if (inOrder && frame.same(i, last_, j)) {
+            if (inOrder && now.same(i, before, j)) {
                 newest = j;
                 any = true;
                 continue;
             }
-            damage_.add(last_[j].bounds);
+            damage_.add(before[j].bounds);
         }
         damage_.add(c.bounds);
     }
-    for (size_t j = 0; j < last_.size(); ++j)
+    for (size_t j = 0; j < before.size(); ++j)
         if (!matchedOld_[j])
-            damage_.add(last_[j].bounds);
-    if (damage_.empty())
-        return true; // the same picture: nothing to draw
+            damage_.add(before[j].bounds);
+}
+
+bool StillLayer::settleDamage(const DrawList& frame, const std::vector<size_t>& drawn,
+                              ScaledCopies* copies, int width, int height) {
     if (damage_.rects().size() > kMaxBoxes) {
         SDL_Rect all = damage_.rects().front();
         for (const SDL_Rect& b : damage_.rects())
@@ -238,6 +264,32 @@ bool StillLayer::findDamage(const DrawList& frame, const std::vector<size_t>& dr
     }
     damage_ = clipped;
     return double(damage_.area()) <= kMaxDamagedShare * double(width) * double(height);
+}
+
+bool StillLayer::updateLayer(SDL_Renderer* r, const DrawList& frame, ScaledCopies* copies) {
+    damage_.clear();
+    addDifferences(frame, &still_, inLayer_, inLayerIndex_);
+    if (!settleDamage(frame, still_, copies, width_, height_))
+        return false;
+    SDL_Texture* target = SDL_GetRenderTarget(r);
+    if (SDL_SetRenderTarget(r, layer_) != 0) {
+        SDL_SetRenderTarget(r, target);
+        return false;
+    }
+    for (const SDL_Rect& rect : damage_.rects()) {
+        stats_.layerPixels += (long long)rect.w * rect.h;
+        SDL_RenderSetClipRect(r, &rect);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, clear_.r, clear_.g, clear_.b, 255);
+        SDL_RenderFillRect(r, &rect);
+        for (size_t i : still_)
+            if (rectsOverlap(frame[i].bounds, rect))
+                frame.issue(r, i, copies);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderTarget(r, target);
+    stats_.layerPartial = true;
+    return true;
 }
 
 void StillLayer::drawClipped(SDL_Renderer* r, const DrawList& frame,

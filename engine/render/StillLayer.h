@@ -3,6 +3,9 @@
 // commands equal to the last frame's (same part, same texture, same pixels on screen) that no
 // changed command drawn before them overlaps go into the layer, drawn once over the clear
 // colour; the frame is then the layer copied as it is plus the other commands in their order.
+// When the still set changes, the layer is drawn again only where its commands differ (at once,
+// so a frame where a command joins or leaves still draws over the layer); it is drawn whole
+// only when most of it changed, and then once the still set has stayed the same for a frame.
 // Commands that touch disjoint pixels can swap places without changing a pixel, so the result
 // is the picture the frame's commands make when drawn one by one.
 // When the target still holds the last frame's picture, only the rectangles where the two
@@ -45,7 +48,9 @@ public:
     struct Stats {
         size_t commands = 0; // recorded (after culling)
         size_t fromLayer = 0;
-        bool rebuilt = false;
+        bool rebuilt = false;      // the layer drawn again, whole or in part
+        bool layerPartial = false; // only where its commands changed
+        long long layerPixels = 0;
         bool partial = false; // only the changed rectangles drawn
         long long pixels = 0; // of the rectangles drawn again (the whole frame when not partial)
         size_t issued = 0;    // commands sent to the renderer for the frame (clipped ones count
@@ -55,14 +60,6 @@ public:
     uint64_t rebuilds() const { return rebuilds_; }
 
 private:
-    // The damaged rectangles between the last frame and `frame`; false when the whole frame is
-    // to be drawn.
-    bool findDamage(const DrawList& frame, const std::vector<size_t>& drawn, ScaledCopies* copies,
-                    int width, int height);
-    // Sends the commands `order` of `frame` that touch `clip`, over the layer or the clear colour.
-    void drawClipped(SDL_Renderer* r, const DrawList& frame, const std::vector<size_t>& order,
-                     bool overLayer, const SDL_Rect& clip, SDL_Color clear, ScaledCopies* copies);
-
     struct Key {
         const void* owner;
         uint32_t part;
@@ -73,10 +70,32 @@ private:
             return std::hash<const void*>()(k.owner) ^ (size_t(k.part) * 0x9e3779b97f4a7c15ull);
         }
     };
+    using KeyIndex = std::unordered_map<Key, size_t, KeyHash>;
+
+    // The damaged rectangles between the last frame and `frame`; false when the whole frame is
+    // to be drawn.
+    bool findDamage(const DrawList& frame, const std::vector<size_t>& drawn, ScaledCopies* copies,
+                    int width, int height);
+    // Adds to damage_ the boxes where drawing the commands `order` of `now` differs from
+    // drawing all of `before` (whose commands `beforeIndex` finds by key): new, changed, gone
+    // and reordered commands.
+    void addDifferences(const DrawList& now, const std::vector<size_t>* order,
+                        const DrawList& before, const KeyIndex& beforeIndex);
+    // Turns damage_ into at most a few disjoint rectangles on the target that hold whole every
+    // stretch a clip would cut among the commands `drawn` of `frame`; false when drawing all of
+    // it costs no more.
+    bool settleDamage(const DrawList& frame, const std::vector<size_t>& drawn, ScaledCopies* copies,
+                      int width, int height);
+    // Draws the still commands again into the layer where they differ from what it holds;
+    // false when that is most of it (then it is drawn whole).
+    bool updateLayer(SDL_Renderer* r, const DrawList& frame, ScaledCopies* copies);
+    // Sends the commands `order` of `frame` that touch `clip`, over the layer or the clear colour.
+    void drawClipped(SDL_Renderer* r, const DrawList& frame, const std::vector<size_t>& order,
+                     bool overLayer, const SDL_Rect& clip, SDL_Color clear, ScaledCopies* copies);
 
     DrawList last_;    // the previous frame
     DrawList inLayer_; // the commands the layer holds, in order
-    std::unordered_map<Key, size_t, KeyHash> lastIndex_;
+    KeyIndex lastIndex_, inLayerIndex_;
     SDL_Texture* layer_ = nullptr;
     SDL_Renderer* layerOwner_ = nullptr;
     int width_ = 0, height_ = 0;

@@ -238,9 +238,10 @@ TEST_F(SceneForecast, TheFirstFrameTakesTheForecastPicturesAndDrawsTheSame) {
         }
         EXPECT_TRUE(engine::SceneFile::loadScene(*world, scene).ok());
         engine::Image frame = renderFrame();
-        if (prepared)
+        if (prepared) {
             EXPECT_EQ(render->textures().preparedStats().taken, 2u)
                 << "the first frame took both pictures";
+        }
         return frame;
     };
     engine::Image plain = draw(false), ahead = draw(true);

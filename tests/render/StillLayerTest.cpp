@@ -85,18 +85,25 @@ protected:
             if (i == 30)
                 camera->backgroundColor = {0.3f, 0.1f, 0.1f, 1};
             out.push_back(renderFrame());
-            if (render->stillLayer().stats().partial)
+            const auto& stats = render->stillLayer().stats();
+            if (stats.partial)
                 ++partialFrames;
+            if (stats.layerPartial) {
+                ++layerUpdates;
+                EXPECT_LT(stats.layerPixels, 160 * 90 / 2) << "frame " << i;
+            }
         }
         return out;
     }
     int partialFrames = 0;
+    int layerUpdates = 0; // frames that drew the layer again only where its commands changed
 };
 
 TEST_F(StillLayer, FramesAreTheFramesDrawnOneByOne) {
     const int frames = 34;
     std::vector<engine::Image> plain = play(false, frames);
     EXPECT_EQ(partialFrames, 0);
+    EXPECT_EQ(layerUpdates, 0);
     std::vector<engine::Image> kept = play(true, frames);
     ASSERT_EQ(plain.size(), kept.size());
     for (int i = 0; i < frames; ++i) {
@@ -112,6 +119,9 @@ TEST_F(StillLayer, FramesAreTheFramesDrawnOneByOne) {
     EXPECT_GT(stats.fromLayer, 0u);
     EXPECT_LT(stats.fromLayer, stats.commands);
     EXPECT_GT(partialFrames, frames / 3);
+    // The tint change, the hiding and the showing of the still sprite over the mover's path
+    // changed the still set: each drew the layer again only around it.
+    EXPECT_GE(layerUpdates, 3);
     EXPECT_LT(stats.pixels, 160 * 90);
     EXPECT_GT(render->scaledCopies().made(), 0u);
 }
