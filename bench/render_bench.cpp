@@ -179,7 +179,10 @@ Result run(const Case& c, int frames) {
         const auto& stats = game.world->system<engine::RenderSystem>()->stillLayer().stats();
         Result r{bench::median(ms), percentile(ms, 95), stats.commands, stats.fromLayer};
         r.redrawnShare = double(stats.pixels) / (1280.0 * 720.0);
-        r.samePixels = samePixelsAsPlain(game); // the picture the changed rectangles made
+        PixelDiff diff = compareWithPlain(game); // the picture the changed rectangles made
+        r.samePixels = diff.sameSize && diff.differing == 0;
+        r.differing = diff.differing;
+        r.maxDifference = diff.maxDifference;
         r.frames = ms;
         r.logic = logic;
         return r;
