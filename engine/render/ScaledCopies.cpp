@@ -147,13 +147,10 @@ const ScaledCopies::Turned* ScaledCopies::findTurned(SDL_Renderer* r, SDL_Textur
                                                      double angle, SDL_FPoint centre, int flip) {
     if (!picture || textureId == 0 || width <= 0 || height <= 0)
         return nullptr;
-    // A sprite moving without turning gets an angle and a size that differ from frame to frame
-    // in their last bits (they come from its corners on screen): a turn within 1/4096 of a
-    // degree and a centre within 1/256 of a pixel of a kept one draw that one.
     TurnKey key{{textureId, keySrc.x, keySrc.y, keySrc.w, keySrc.h, width, height},
-                std::round(angle * 4096.0),
-                std::round(centre.x * 256.0f),
-                std::round(centre.y * 256.0f),
+                angle,
+                centre.x,
+                centre.y,
                 flip};
     auto it = turns_.find(key);
     if (it == turns_.end()) {
