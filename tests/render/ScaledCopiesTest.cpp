@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -321,6 +322,9 @@ TEST_F(ScaledCopies, AKeptTurnedCopyDrawsSdlsRotatedPixelsOverATableOfPoses) {
             engine::DrawCommand moved = cmd;
             moved.dst.x += shift;
             moved.dst.y += shift / 2;
+            // Moving, a sprite's size and angle change in their last bits.
+            moved.dst.w = std::nextafter(moved.dst.w, shift < 0 ? 0.0f : 1e6f);
+            moved.angle += shift * 1e-9;
             list.addCopy(moved, 64, 64);
             std::vector<Uint32> expected = draw(nullptr);
             if (shift == 0) {
@@ -328,7 +332,7 @@ TEST_F(ScaledCopies, AKeptTurnedCopyDrawsSdlsRotatedPixelsOverATableOfPoses) {
             }
             std::vector<Uint32> kept = draw(&copies);
             copies.endFrame();
-            EXPECT_EQ(copies.turned(), 1u) << c.what;
+            EXPECT_EQ(copies.turned(), 1u) << c.what << ": the same kept picture";
             size_t differ = 0;
             for (size_t i = 0; i < kept.size(); ++i)
                 differ += kept[i] != expected[i];
