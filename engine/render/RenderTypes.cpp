@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/render/DotRingRenderer.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshPolygon.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,6 +21,7 @@ void registerRenderTypes(Registry& registry) {
     LineRenderer::registerType(registry);
     MeshRenderer::registerType(registry);
     MeshPolygon::registerType(registry);
+    DotRingRenderer::registerType(registry);
 }
 
 void installRenderBasics(World& world) {
