@@ -90,6 +90,8 @@ struct Result {
     size_t commands = 0, fromLayer = 0;    // of the last frame
     double redrawnShare = 1;               // of the last frame's pixels
     int samePixels = -1;                   // 1: as drawn plainly, 0: not, -1: not checked
+    size_t differing = 0;                  // pixels that differ from the plain drawing
+    int maxDifference = 0;                 // the most a channel of one differs
     std::vector<double> frames{}, logic{}; // played levels: every timed frame, and its logic part
 };
 
@@ -100,8 +102,14 @@ double percentile(std::vector<double> v, int percent) {
     return v[v.size() * size_t(percent) / 100];
 }
 
-// The world's frame drawn again, as it stands, with and without the renderer's shortcuts.
-int samePixelsAsPlain(bench::GameBench& game) {
+// The world's frame drawn again, as it stands, with and without the renderer's shortcuts: how
+// many pixels differ, and by how much at most in one channel.
+struct PixelDiff {
+    bool sameSize = false;
+    size_t differing = 0;
+    int maxDifference = 0;
+};
+PixelDiff compareWithPlain(bench::GameBench& game) {
     auto* render = game.world->system<engine::RenderSystem>();
     render->render(*game.world);
     engine::Image fast = render->device().readFrame();
@@ -109,8 +117,22 @@ int samePixelsAsPlain(bench::GameBench& game) {
     render->setScaledCopies(false);
     render->render(*game.world);
     engine::Image plain = render->device().readFrame();
-    return fast.width() == plain.width() && fast.height() == plain.height() &&
-           std::memcmp(fast.bytes(), plain.bytes(), size_t(fast.pitch()) * fast.height()) == 0;
+    PixelDiff d;
+    d.sameSize = fast.width() == plain.width() && fast.height() == plain.height();
+    if (!d.sameSize)
+        return d;
+    for (int y = 0; y < fast.height(); ++y) {
+        const uint8_t* a = fast.bytes() + size_t(y) * size_t(fast.pitch());
+        const uint8_t* b = plain.bytes() + size_t(y) * size_t(plain.pitch());
+        for (int x = 0; x < fast.width(); ++x) {
+            int most = 0;
+            for (int k = 0; k < 4; ++k)
+                most = std::max(most, std::abs(int(a[4 * x + k]) - int(b[4 * x + k])));
+            d.differing += most > 0;
+            d.maxDifference = std::max(d.maxDifference, most);
+        }
+    }
+    return d;
 }
 
 Result run(const Case& c, int frames) {
@@ -157,7 +179,10 @@ Result run(const Case& c, int frames) {
         const auto& stats = game.world->system<engine::RenderSystem>()->stillLayer().stats();
         Result r{bench::median(ms), percentile(ms, 95), stats.commands, stats.fromLayer};
         r.redrawnShare = double(stats.pixels) / (1280.0 * 720.0);
-        r.samePixels = samePixelsAsPlain(game); // the picture the changed rectangles made
+        PixelDiff diff = compareWithPlain(game); // the picture the changed rectangles made
+        r.samePixels = diff.sameSize && diff.differing == 0;
+        r.differing = diff.differing;
+        r.maxDifference = diff.maxDifference;
         r.frames = ms;
         r.logic = logic;
         return r;
@@ -187,7 +212,10 @@ Result run(const Case& c, int frames) {
     std::sort(ms.begin(), ms.end());
     Result r{bench::median(ms), ms[ms.size() * 95 / 100], stats.commands, stats.fromLayer};
     r.redrawnShare = double(stats.pixels) / (1280.0 * 720.0);
-    r.samePixels = samePixelsAsPlain(game);
+    PixelDiff diff = compareWithPlain(game);
+    r.samePixels = diff.sameSize && diff.differing == 0;
+    r.differing = diff.differing;
+    r.maxDifference = diff.maxDifference;
     return r;
 }
 
@@ -215,6 +243,7 @@ int main(int argc, char** argv) {
     cases.push_back({"Sandbox + 500 translucent", "Sandbox", 500, 0, true});
     cases.push_back({"Sandbox + 500, a third rotated", "Sandbox", 500, 1.0f / 3});
     cases.push_back({"Sandbox + 500 rotated, moving", "Sandbox", 500, 1.0f / 3, false, true});
+    cases.push_back({"Sandbox + 500 upright, moving", "Sandbox", 500, 0, false, true});
 
     std::printf("frame of logic + software render at 1280x720 (median of %d frames)\n", frames);
     double worstLevel = 0, worstPlayed = 0;
@@ -226,13 +255,18 @@ int main(int argc, char** argv) {
         double m = r.medianMs;
         if (c.scene.rfind("Level_", 0) == 0)
             worstLevel = std::max(worstLevel, m);
+        char differ[96] = "";
+        if (r.samePixels == 0)
+            std::snprintf(differ, sizeof differ,
+                          "; %zu PIXELS DIFFER from the plain drawing, by up to %d", r.differing,
+                          r.maxDifference);
         std::printf("  %-32s %6.2f ms  %.3f of 16.7 ms  95%% under %6.2f ms  (%zu of %zu draws "
                     "kept as still, %.0f%% of the pixels drawn again%s)",
                     c.name.c_str(), m, m / kBudgetMs, r.p95Ms, r.fromLayer, r.commands,
                     100 * r.redrawnShare,
                     r.samePixels < 0   ? ""
                     : r.samePixels > 0 ? "; pixels as drawn plainly"
-                                       : "; PIXELS DIFFER from the plain drawing");
+                                       : differ);
         if (!c.replay.empty()) {
             worstPlayed = std::max(worstPlayed, r.p95Ms);
             levelP95.push_back(r.p95Ms);

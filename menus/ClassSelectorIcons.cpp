@@ -18,7 +18,7 @@ void ClassSelectorIcons::awake() {
             return; // the prefab is missing: logged once by the resources
         icon->setName("icon" + std::to_string(number));
         if (auto* rect = icon->getComponent<engine::UIRect>())
-            rect->anchoredPosition = positionOf(number);
+            rect->setAnchoredPosition(positionOf(number));
         if (auto* level = icon->getComponent<ClassIconLevel>())
             level->numLevel = number;
         else

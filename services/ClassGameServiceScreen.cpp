@@ -21,8 +21,8 @@ engine::GameObject* element(engine::World& w, const char* name, engine::GameObje
                             engine::Vec2 pos, engine::Vec2 size) {
     engine::GameObject* o = w.createObject(name, parent);
     auto* rect = o->addComponent<engine::UIRect>();
-    rect->anchoredPosition = pos;
-    rect->sizeDelta = size;
+    rect->setAnchoredPosition(pos);
+    rect->setSizeDelta(size);
     return o;
 }
 
@@ -68,9 +68,9 @@ ClassGameServiceScreen* ClassGameServiceScreen::Show(Page page, const std::strin
 
     engine::GameObject* shade = w.createObject("shade", root);
     auto* shadeRect = shade->addComponent<engine::UIRect>();
-    shadeRect->anchorMin = {0, 0};
-    shadeRect->anchorMax = {1, 1};
-    shadeRect->sizeDelta = {0, 0};
+    shadeRect->setAnchorMin({0, 0});
+    shadeRect->setAnchorMax({1, 1});
+    shadeRect->setSizeDelta({0, 0});
     shade->addComponent<engine::UIImage>()->color = engine::Color{0, 0, 0, 0.55f};
 
     engine::GameObject* panel = element(w, "panel", root, {0, 0}, {1100, 900});

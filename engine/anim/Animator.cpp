@@ -23,6 +23,29 @@ bool needsRenderer(AnimProperty p) {
     return p == AnimProperty::Color || p == AnimProperty::Alpha || p == AnimProperty::Sprite;
 }
 
+// Every key gives the track the same value, so it samples the same at any time: equal values
+// interpolate to themselves (a + (b - a) * u with b == a adds a zero).
+bool holdsOneValue(const AnimTrack& track) {
+    const AnimKey& first = track.keys.front();
+    for (const AnimKey& k : track.keys) {
+        switch (track.property) {
+        case AnimProperty::Sprite:
+            if (k.sprite != first.sprite)
+                return false;
+            break;
+        case AnimProperty::Active:
+            if ((k.value[0] > 0.5f) != (first.value[0] > 0.5f))
+                return false;
+            break;
+        default:
+            for (int i = 0; i < 4; ++i)
+                if (!(k.value[i] == first.value[i]))
+                    return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void Animator::setController(std::string path) {
@@ -163,6 +186,7 @@ void Animator::bind() {
             continue;
         }
         bindings_[i].object = object;
+        bindings_[i].constant = !track.keys.empty() && holdsOneValue(track);
         if (needsRenderer(track.property)) {
             bindings_[i].renderer = object->getComponent<SpriteRenderer>();
             if (!bindings_[i].renderer)
@@ -172,6 +196,17 @@ void Animator::bind() {
                              "', which has no SpriteRenderer");
         }
     }
+}
+
+void Animator::sampleInto(Binding& b, const AnimTrack& track, float t) {
+    if (b.sampled && (b.constant || b.at == t))
+        return;
+    if (track.property == AnimProperty::Sprite || track.property == AnimProperty::Active)
+        b.key = &track.keyAt(t);
+    else
+        track.sample(t, b.value);
+    b.at = t;
+    b.sampled = true;
 }
 
 void Animator::applyPose() {
@@ -188,10 +223,11 @@ void Animator::applyPose() {
         // Only changed values are written: transforms count their changes (physics watches them).
         Transform& tr = object->transform();
         SpriteRenderer* sr = bindings_[i].renderer.get();
-        float v[4];
+        Binding& b = bindings_[i];
+        const float* v = b.value;
         switch (track.property) {
         case AnimProperty::Position: {
-            track.sample(t, v);
+            sampleInto(b, track, t);
             Vec3 now = tr.localPosition();
             Vec3 next{v[0], v[1], track.components > 2 ? v[2] : now.z};
             if (next != now)
@@ -199,12 +235,12 @@ void Animator::applyPose() {
             break;
         }
         case AnimProperty::Rotation:
-            track.sample(t, v);
+            sampleInto(b, track, t);
             if (v[0] != tr.localRotation())
                 tr.setLocalRotation(v[0]);
             break;
         case AnimProperty::Scale: {
-            track.sample(t, v);
+            sampleInto(b, track, t);
             Vec3 now = tr.localScale();
             Vec3 next{v[0], v[1], track.components > 2 ? v[2] : now.z};
             if (next != now)
@@ -213,25 +249,27 @@ void Animator::applyPose() {
         }
         case AnimProperty::Color:
             if (sr) {
-                track.sample(t, v);
+                sampleInto(b, track, t);
                 sr->color = {v[0], v[1], v[2], track.components > 3 ? v[3] : sr->color.a};
             }
             break;
         case AnimProperty::Alpha:
             if (sr) {
-                track.sample(t, v);
+                sampleInto(b, track, t);
                 sr->color.a = v[0];
             }
             break;
         case AnimProperty::Sprite:
             if (sr) {
-                const std::string& sprite = track.keyAt(t).sprite;
+                sampleInto(b, track, t);
+                const std::string& sprite = b.key->sprite;
                 if (sr->sprite() != sprite)
                     sr->setSprite(sprite);
             }
             break;
         case AnimProperty::Active: {
-            bool active = track.keyAt(t).value[0] > 0.5f;
+            sampleInto(b, track, t);
+            bool active = b.key->value[0] > 0.5f;
             if (object->activeSelf() != active)
                 object->setActive(active);
             break;

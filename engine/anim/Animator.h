@@ -22,6 +22,8 @@ namespace engine {
 struct AnimatorController;
 struct AnimatorState;
 struct AnimationClip;
+struct AnimKey;
+struct AnimTrack;
 class SpriteRenderer;
 
 struct AnimatorClipInfo {
@@ -64,6 +66,14 @@ private:
     struct Binding {
         Ref<GameObject> object;
         Ref<SpriteRenderer> renderer;
+        // The track's value at `at` (sampled, or its key for sprite and active tracks), kept so
+        // a pose at the same time (a frozen or finished state) or a track whose keys all hold
+        // one value does not sample again; sampling is a function of the time alone.
+        bool constant = false;
+        bool sampled = false;
+        float at = 0;
+        float value[4] = {0, 0, 0, 0};
+        const AnimKey* key = nullptr;
     };
 
     void step(float dt);
@@ -71,6 +81,8 @@ private:
     void enter(const AnimatorState& state, double time);
     void bind();
     void applyPose();
+    // The binding's cached value brought to time t.
+    static void sampleInto(Binding& b, const AnimTrack& track, float t);
     // Fires the events in (from, to] of the unwrapped state time ([from, to] on entry); stops
     // when a handler plays another state or switches this animator off.
     void fireEvents(double from, double to, bool inclusive, uint64_t serial);

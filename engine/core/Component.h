@@ -16,6 +16,7 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
+    bool hasOwner() const { return owner_ != nullptr; } // false until added to an object
     Transform& transform() const;
     World& world() const;
     const ClassInfo* classInfo() const { return classInfo_; }

@@ -29,6 +29,11 @@ void GameObject::setActive(bool active) {
     refreshActive(true);
 }
 
+void GameObject::componentsChanged() {
+    lookup_.clear();
+    world_.touchLayout();
+}
+
 void GameObject::hierarchyChanged() {
     if (GameObject* p = parent())
         if (sceneHandle_ != p->sceneHandle_) {
@@ -48,6 +53,8 @@ void GameObject::refreshActive(bool notify) {
     bool now = activeSelf_ && parentActive && !isTemplate_;
     bool changed = now != activeInHierarchy_;
     activeInHierarchy_ = now;
+    if (changed)
+        world_.touchLayout(); // the UI's canvases and the drawn renderers are active ones
     if (changed && notify && placed_)
         for (size_t i = 0; i < components_.size(); ++i)
             world_.componentActiveChanged(*components_[i], now);

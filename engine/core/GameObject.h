@@ -157,7 +157,7 @@ private:
         return lookup_.back();
     }
     // A component was added, removed or destroyed.
-    void componentsChanged() { lookup_.clear(); }
+    void componentsChanged();
 
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         forEachComponent<T>([&](T* t) { out.push_back(t); });

@@ -4,22 +4,34 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
+Transform::Transform(GameObject& owner)
+    : owner_(owner), poseSerial_(owner.world().nextPoseSerial()) {}
+
+void Transform::poseChanged() {
+    ++version_;
+    World& world = owner_.world();
+    poseSerial_ = world.nextPoseSerial();
+    if (watched_)
+        world.touchLayout();
+}
+
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
-    ++version_;
+    poseChanged();
 }
 
 void Transform::setLocalRotation(float degrees) {
     localRotation_ = degrees;
-    ++version_;
+    poseChanged();
 }
 
 void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
-    ++version_;
+    poseChanged();
 }
 
 Vec2 Transform::transformPoint(Vec2 local) const {
@@ -76,6 +88,10 @@ void Transform::setPoseFromPhysics(Vec2 worldPosition, float worldRotation) {
     localPosition_.x = local.x;
     localPosition_.y = local.y;
     localRotation_ = worldRotation - (parent_ ? parent_->rotation() : 0.0f);
+    World& world = owner_.world();
+    poseSerial_ = world.nextPoseSerial();
+    if (watched_)
+        world.touchLayout();
 }
 
 void Transform::detachFromParent() {
@@ -105,6 +121,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
                        safeDiv(worldScale.z, ps.z)});
     }
     ++version_;
+    owner_.world().touchLayout();
     owner_.hierarchyChanged();
 }
 
@@ -122,6 +139,7 @@ void Transform::setSiblingIndex(int index) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    owner_.world().touchLayout();
 }
 
 bool Transform::isChildOf(const Transform& ancestor) const {

@@ -13,7 +13,7 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner);
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -55,8 +55,17 @@ public:
     // Sets the world pose without bumping the version (bodies writing back their pose).
     void setPoseFromPhysics(Vec2 worldPosition, float worldRotation);
 
+    // Changes with every change of the local pose, physics' included, to a number no other pose
+    // of any transform of the world had: equal serials mean the same transform at the same pose.
+    uint64_t poseSerial() const { return poseSerial_; }
+
+    // A layout reads this transform's local pose (a UI rectangle's): from now on a change to it
+    // touches the world's layout stamp (World::touchLayout). Changes to the hierarchy always do.
+    void watchForLayout() { watched_ = true; }
+
 private:
     void detachFromParent();
+    void poseChanged();
 
     GameObject& owner_;
     Vec3 localPosition_{};
@@ -65,6 +74,8 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint32_t version_ = 0;
+    uint64_t poseSerial_ = 0;
+    bool watched_ = false;
 
     friend class GameObject;
     friend class World;

@@ -141,6 +141,7 @@ GameObject* World::newObject(std::string name, GameObject* parent, PrefabTemplat
         o->transform_.parent_ = &parent->transform_;
         parent->transform_.children_.push_back(&o->transform_);
     }
+    touchLayout();
     return o;
 }
 
@@ -706,6 +707,7 @@ void World::processDestroys() {
         }
         std::vector<Ref<GameObject>> objs;
         objs.swap(destroyQueue_);
+        touchLayout(); // objects leave the hierarchy
         for (auto& ref : objs)
             if (GameObject* o = ref.get())
                 destroyNow(*o);

@@ -111,6 +111,15 @@ public:
     }
     Vec2 pointerWorldPosition() const;
 
+    // Bumped by whatever the frame's kept orders and layouts read: objects made, destroyed,
+    // reparented, reordered, activated or deactivated, components added or removed, the fields
+    // of layout components (they touch it) and the pose of a watched transform. The UI layout
+    // and the renderers' draw order keep their work while it stays where they left it.
+    uint64_t layoutStamp() const { return layoutStamp_; }
+    void touchLayout() { ++layoutStamp_; }
+    // The next of the numbers Transform::poseSerial hands out.
+    uint64_t nextPoseSerial() { return ++poseSerial_; }
+
     // Calls a named method on every component of every active object that has it.
     int broadcast(std::string_view method, const Value& arg = {});
 
@@ -220,6 +229,8 @@ private:
     std::unordered_map<const void*, std::vector<Ref<Component>>> componentSets_;
     mutable std::vector<Ref<Camera>> cameras_;
     uint64_t objectSerial_ = 0; // the last object's creation number
+    uint64_t layoutStamp_ = 0;
+    uint64_t poseSerial_ = 0;
     int currentSceneHandle_ = 1;
     int nextSceneHandle_ = 2;
     std::string activeSceneName_;

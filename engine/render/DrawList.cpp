@@ -133,22 +133,48 @@ void DrawList::issue(SDL_Renderer* r, size_t i, ScaledCopies* copies) const {
     SDL_FRect dst = c.dst;
     // The renderer draws at the whole pixels of the size, so a copy that size is the stretch.
     int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
+    SDL_Rect visible{0, 0, w, h};
     if (copies)
-        if (SDL_Texture* copy = copies->find(r, c.texture, c.textureId, c.src, w, h)) {
+        if (SDL_Texture* copy = copies->find(r, c.texture, c.textureId, c.src, w, h, &visible)) {
             texture = copy;
             src = {0, 0, w, h};
             dst.w = float(w);
             dst.h = float(h);
         }
-    SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
-    SDL_SetTextureAlphaMod(texture, c.color.a);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (c.kind == DrawCommand::Kind::Copy) {
+        if (texture != c.texture) {
+            // Only the kept copy's visible part, at the whole pixels SDL would put it.
+            if (visible.w <= 0 || visible.h <= 0)
+                return;
+            src = visible;
+            dst = {float(static_cast<int>(c.dst.x) + visible.x),
+                   float(static_cast<int>(c.dst.y) + visible.y), float(visible.w),
+                   float(visible.h)};
+        }
+        SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(texture, c.color.a);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(r, texture, &src, &dst);
     } else {
-        // Turned about the centre of the size asked, as without the copy.
-        SDL_FPoint centre{c.dst.w / 2, c.dst.h / 2};
-        SDL_RenderCopyExF(r, texture, &src, &dst, c.angle, &centre,
+        // Turned about the centre of the size asked, as without the copy. A sprite moving
+        // without turning gets an angle and a size whose last bits change from frame to frame
+        // (they come from its corners on screen): both are rounded (to 1/4096 of a degree, 1/256
+        // of a pixel) so its turned picture stays the same and can be kept.
+        SDL_FPoint centre{std::round(c.dst.w * 128.0f) / 256.0f,
+                          std::round(c.dst.h * 128.0f) / 256.0f};
+        double angle = std::round(c.angle * 4096.0) / 4096.0;
+        if (copies)
+            if (const ScaledCopies::Turned* t = copies->findTurned(
+                    r, texture, src, c.textureId, c.src, w, h, angle, centre, c.flip)) {
+                // SDL places a rotated copy at its rectangle's whole pixels (truncated).
+                ScaledCopies::drawTurned(r, *t, static_cast<int>(c.dst.x),
+                                         static_cast<int>(c.dst.y), c.color);
+                return;
+            }
+        SDL_SetTextureColorMod(texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(texture, c.color.a);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyExF(r, texture, &src, &dst, angle, &centre,
                           static_cast<SDL_RendererFlip>(c.flip));
     }
 }

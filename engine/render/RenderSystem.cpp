@@ -28,21 +28,16 @@ void clearTo(SDL_Renderer* r, Color c) {
     SDL_RenderClear(r);
 }
 
-struct Entry {
-    int64_t key;
-    size_t sequence; // hierarchy order
-    Renderer* renderer;
-};
-
-void collect(GameObject& o, std::vector<Entry>& out, const SortingLayers& layers) {
+// The renderers of o's subtree, active objects only, in hierarchy order (enabled or not).
+void collect(GameObject& o, std::vector<Renderer*>& out) {
     if (!o.activeInHierarchy())
         return;
-    for (auto& c : o.components())
-        if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->isEnabled() && r->isAlive())
-            out.push_back(
-                {makeSortKey(layers.indexOf(r->sortingLayer), r->sortingOrder), out.size(), r});
+    o.forEachComponent<Renderer>([&](Renderer* r) {
+        if (r->isAlive())
+            out.push_back(r);
+    });
     for (Transform* child : o.transform().children())
-        collect(child->gameObject(), out, layers);
+        collect(child->gameObject(), out);
 }
 
 } // namespace
@@ -62,22 +57,52 @@ void RenderSystem::removeOverlay(OverlayPainter* painter) {
 }
 
 std::vector<Renderer*> RenderSystem::drawOrder(World& world) const {
+    return orderedDrawers(world);
+}
+
+const std::vector<Renderer*>& RenderSystem::orderedDrawers(World& world) const {
     SortingLayers fallback;
     const SortingLayers* layers = sortingLayersOf(world);
     if (!layers)
         layers = &fallback;
-    std::vector<Entry> entries;
-    for (auto& o : world.objects())
-        if (!o->transform().parent() && !o->isTemplate())
-            collect(*o, entries, *layers);
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
-    });
-    std::vector<Renderer*> out;
-    out.reserve(entries.size());
-    for (auto& e : entries)
-        out.push_back(e.renderer);
-    return out;
+    if (!drawersKnown_ || drawersStamp_ != world.layoutStamp() || drawersLayers_ != layers ||
+        layers == &fallback) {
+        found_.clear();
+        for (auto& o : world.objects())
+            if (!o->transform().parent() && !o->isTemplate())
+                collect(*o, found_);
+        drawers_.clear();
+        for (Renderer* r : found_)
+            drawers_.push_back({r, r->sortingLayer, layers->indexOf(r->sortingLayer)});
+        drawersKnown_ = layers != &fallback;
+        drawersStamp_ = world.layoutStamp();
+        drawersLayers_ = layers;
+        ++drawerSearches_;
+        drawn_.clear(); // sort again
+    }
+    drawnScratch_.clear();
+    for (Drawer& d : drawers_) {
+        Renderer* r = d.renderer;
+        if (!r->isEnabled())
+            continue;
+        if (r->sortingLayer != d.layer) {
+            d.layer = r->sortingLayer;
+            d.layerIndex = layers->indexOf(d.layer);
+        }
+        drawnScratch_.push_back({r, makeSortKey(d.layerIndex, r->sortingOrder)});
+    }
+    if (drawnScratch_ != drawn_ || order_.size() != drawnScratch_.size()) {
+        drawn_.swap(drawnScratch_);
+        // Back to front by key; equal keys keep hierarchy order.
+        drawnScratch_ = drawn_;
+        std::stable_sort(drawnScratch_.begin(), drawnScratch_.end(),
+                         [](const Drawn& a, const Drawn& b) { return a.key < b.key; });
+        order_.clear();
+        for (const Drawn& d : drawnScratch_)
+            order_.push_back(d.renderer);
+        ++drawerSorts_;
+    }
+    return order_;
 }
 
 void RenderSystem::drawWorld(World& world, const View& view, DrawList* list) {
@@ -86,7 +111,9 @@ void RenderSystem::drawWorld(World& world, const View& view, DrawList* list) {
         return;
     DrawContext ctx(world, device_->sdl(), view, *textures_, *sprites);
     ctx.recordInto(list);
-    for (Renderer* r : drawOrder(world)) {
+    // A copy: a draw may render a picture of the world (renderToImage), which orders again.
+    std::vector<Renderer*> order = orderedDrawers(world);
+    for (Renderer* r : order) {
         ctx.setOwner(r);
         r->draw(ctx);
     }

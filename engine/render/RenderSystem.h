@@ -50,8 +50,15 @@ public:
     void addOverlay(OverlayPainter* painter);
     void removeOverlay(OverlayPainter* painter);
 
-    // The renderers of the world in the order they are drawn.
+    // The renderers of the world in the order they are drawn. Kept between frames: the
+    // renderers of active objects in hierarchy order are found again only when the world's
+    // layout stamp moved (objects made, destroyed, reparented, reordered, activated or
+    // deactivated, components added or removed); each frame then reads their enabled flags and
+    // sort keys and sorts again only when one of them changed.
     std::vector<Renderer*> drawOrder(World& world) const;
+    // How many times the renderers were looked for among the objects, and sorted, so far.
+    uint64_t drawerSearches() const { return drawerSearches_; }
+    uint64_t drawerSorts() const { return drawerSorts_; }
 
     // Whether the unchanged part of the frame is kept as one picture (on by default; the
     // pixels are the same either way).
@@ -68,6 +75,30 @@ public:
 
 private:
     void drawWorld(World& world, const View& view, DrawList* list);
+    const std::vector<Renderer*>& orderedDrawers(World& world) const;
+
+    // A renderer of an active object, in hierarchy order, with its sorting layer's position as
+    // last seen (looked up again when the layer's name changes).
+    struct Drawer {
+        Renderer* renderer;
+        std::string layer;
+        int layerIndex;
+    };
+    // This frame's drawers: enabled ones, with their sort keys, in hierarchy order.
+    struct Drawn {
+        Renderer* renderer;
+        int64_t key;
+        bool operator==(const Drawn&) const = default;
+    };
+    mutable std::vector<Renderer*> found_;
+    mutable std::vector<Drawer> drawers_;
+    mutable bool drawersKnown_ = false;
+    mutable uint64_t drawersStamp_ = 0;
+    mutable const void* drawersLayers_ = nullptr;
+    mutable std::vector<Drawn> drawn_, drawnScratch_;
+    mutable std::vector<Renderer*> order_;
+    mutable uint64_t drawerSearches_ = 0;
+    mutable uint64_t drawerSorts_ = 0;
 
     std::shared_ptr<RenderDevice> device_;
     std::unique_ptr<TextureCache> textures_;

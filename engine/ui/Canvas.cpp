@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/World.h"
 #include "engine/render/SpriteLibrary.h"
@@ -65,19 +67,51 @@ void Canvas::place() {
     place(cam, cam ? cam->center() : Vec2{});
 }
 
+namespace {
+bool sameBits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+} // namespace
+
+bool Canvas::placedStill(float k, Vec2 center) const {
+    if (!placedStill_ || !sameBits(k, placedK_) || !sameBits(center.x, placedCenter_.x) ||
+        !sameBits(center.y, placedCenter_.y))
+        return false;
+    size_t i = 0;
+    for (const Transform* t = &transform(); t; t = t->parent(), ++i)
+        if (i == placedChain_.size() || !(placedChain_[i] == PoseLink{t, t->poseSerial()}))
+            return false;
+    return i == placedChain_.size();
+}
+
 void Canvas::place(const Camera* cam, Vec2 center) {
     Transform& t = transform();
     float k = worldUnitsPerCanvasUnit(cam);
+    if (placedStill(k, center))
+        return;
+    bool wrote = false;
     Vec3 parentScale = t.parent() ? t.parent()->lossyScale() : Vec3{1, 1, 1};
     Vec3 wanted{parentScale.x != 0 ? k / parentScale.x : k,
                 parentScale.y != 0 ? k / parentScale.y : k, 1};
-    if (t.localScale() != wanted)
+    if (t.localScale() != wanted) {
         t.setLocalScale(wanted);
+        wrote = true;
+    }
     Vec3 p = t.position();
-    if (std::abs(p.x - center.x) > 1e-6f || std::abs(p.y - center.y) > 1e-6f)
+    if (std::abs(p.x - center.x) > 1e-6f || std::abs(p.y - center.y) > 1e-6f) {
         t.setPosition({center.x, center.y, p.z});
-    if (t.rotation() != 0)
+        wrote = true;
+    }
+    if (t.rotation() != 0) {
         t.setRotation(0);
+        wrote = true;
+    }
+    placedStill_ = !wrote;
+    placedK_ = k;
+    placedCenter_ = center;
+    placedChain_.clear();
+    for (const Transform* a = &t; a; a = a->parent())
+        placedChain_.push_back({a, a->poseSerial()});
 }
 
 } // namespace engine

@@ -4,6 +4,9 @@
 // elements' transforms are ordinary world poses. Sizes and positions inside are in canvas
 // units; the scale to the screen comes from a reference resolution.
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -47,6 +50,18 @@ public:
     void place(const Camera* mainCamera, Vec2 cameraCenter);
 
 private:
+    friend class UiSystem;
+    // The UI system's note of this canvas's last layout: the world's layout stamp and the size
+    // it was laid out at; a tree holding another canvas is laid out every pass (that canvas's
+    // fields are not tracked).
+    struct LayoutMark {
+        bool known = false;
+        bool holdsCanvas = false;
+        uint64_t stamp = 0;
+        Vec2 size;
+    };
+    LayoutMark layoutMark_;
+
     // What the remembered scale factor was worked out from.
     struct ScaleInputs {
         ScreenSize screen;
@@ -56,6 +71,20 @@ private:
         bool operator==(const ScaleInputs&) const = default;
     };
     mutable ScaleInputs scaleInputs_;
+
+    // The last place()'s inputs: the scale, the camera's centre and the pose serials of the
+    // canvas's Transform and of each parent's up to the root (the world pose follows from their
+    // local poses alone). When it wrote nothing, the same inputs would write nothing again.
+    struct PoseLink {
+        const Transform* transform;
+        uint64_t poseSerial;
+        bool operator==(const PoseLink&) const = default;
+    };
+    bool placedStill(float k, Vec2 center) const;
+    float placedK_ = 0;
+    Vec2 placedCenter_;
+    bool placedStill_ = false;
+    std::vector<PoseLink> placedChain_;
     mutable float scale_ = 1;
     mutable bool scaleKnown_ = false;
 };

@@ -3,6 +3,8 @@
 // (0..1 of the parent), pivot (0..1 of itself), the pivot's offset from the anchors' reference
 // point, and the size beyond the anchors' span. The UI system writes the resulting local
 // position into the Transform; moving the Transform (a tween) moves anchoredPosition with it.
+// The fields are set through setters, which touch the world's layout stamp, so the layout pass
+// can skip a canvas in which nothing changed.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -20,13 +22,22 @@ struct UiRectArea {
     bool operator==(const UiRectArea&) const = default;
 };
 
+class Registry;
+
 class UIRect : public Component {
 public:
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition{0, 0};
-    Vec2 sizeDelta{100, 100}; // with equal anchors: the size
+    Vec2 anchorMin() const { return anchorMin_; }
+    Vec2 anchorMax() const { return anchorMax_; }
+    Vec2 pivot() const { return pivot_; }
+    Vec2 anchoredPosition() const { return anchoredPosition_; }
+    Vec2 sizeDelta() const { return sizeDelta_; } // with equal anchors: the size
+    void setAnchorMin(Vec2 v) { set(anchorMin_, v); }
+    void setAnchorMax(Vec2 v) { set(anchorMax_, v); }
+    void setPivot(Vec2 v) { set(pivot_, v); }
+    void setAnchoredPosition(Vec2 v) { set(anchoredPosition_, v); }
+    void setSizeDelta(Vec2 v) { set(sizeDelta_, v); }
+
+    static void registerType(Registry& registry);
 
     // Size in canvas units (the parent's size times the anchors' span, plus sizeDelta).
     Vec2 size() const;
@@ -51,6 +62,14 @@ public:
     UiRectArea rectIn(const UiRectArea& parent) const;
 
 private:
+    // Writes a field; a change touches the layout stamp.
+    void set(Vec2& field, Vec2 v);
+
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 anchoredPosition_{0, 0};
+    Vec2 sizeDelta_{100, 100};
     Vec2 lastWritten_;
     bool placed_ = false;
     // What a layout is worked out from; the last layout's, to skip one that would change nothing.

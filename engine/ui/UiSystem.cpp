@@ -59,18 +59,20 @@ bool insideCanvas(const GameObject& o) {
 }
 
 // Lays out o and its subtree; `parent` is the rectangle of o's parent (as parentArea gives it),
-// so each rectangle is worked out once a pass instead of once per descendant.
-void layoutTree(GameObject& o, const UiRectArea& parent) {
+// so each rectangle is worked out once a pass instead of once per descendant. Counts the
+// canvases met on the way.
+void layoutTree(GameObject& o, const UiRectArea& parent, int& canvases) {
     UiRectArea mine;
     if (const Canvas* c = o.getComponent<Canvas>()) {
         Vec2 s = c->size();
         mine = {-0.5f * s.x, -0.5f * s.y, s.x, s.y};
+        ++canvases;
     } else if (UIRect* r = o.getComponent<UIRect>()) {
         r->layoutIn(parent);
         mine = r->rectIn(parent);
     }
     for (Transform* child : o.transform().children())
-        layoutTree(child->gameObject(), mine);
+        layoutTree(child->gameObject(), mine, canvases);
 }
 
 // Canvas-group alpha and raycast blocking entering an object, from its parent's.
@@ -145,9 +147,24 @@ View UiSystem::uiView(const World& world) {
 }
 
 std::vector<Canvas*> UiSystem::canvases(World& world) const {
-    std::vector<Canvas*> out;
-    collectCanvases(world, out);
-    return out;
+    return orderedCanvases(world);
+}
+
+const std::vector<Canvas*>& UiSystem::orderedCanvases(World& world) const {
+    size_t members = world.setMembers<Canvas>().size();
+    bool known = orderKnown_ && orderStamp_ == world.layoutStamp() && orderSetSize_ == members;
+    for (size_t i = 0; known && i < order_.size(); ++i)
+        known = order_[i]->sortingOrder == orderSorting_[i];
+    if (!known) {
+        collectCanvases(world, order_);
+        orderSorting_.clear();
+        for (const Canvas* c : order_)
+            orderSorting_.push_back(c->sortingOrder);
+        orderStamp_ = world.layoutStamp();
+        orderSetSize_ = members;
+        orderKnown_ = true;
+    }
+    return order_;
 }
 
 void UiSystem::collectCanvases(World& world, std::vector<Canvas*>& out) const {
@@ -169,11 +186,29 @@ void UiSystem::collectCanvases(World& world, std::vector<Canvas*>& out) const {
 void UiSystem::layout(World& world) {
     const Camera* camera = world.mainCamera();
     Vec2 center = camera ? camera->center() : Vec2{};
-    collectCanvases(world, layoutOrder_);
-    for (Canvas* c : layoutOrder_) {
+    const std::vector<Canvas*>& order = orderedCanvases(world);
+    treesLaidOut_ = 0;
+    for (Canvas* c : order) {
         c->place(camera, center);
-        layoutTree(c->gameObject(), UIRect::parentArea(c->transform()));
+        // A tree in which nothing the layout reads has changed since its last layout, at the same
+        // canvas size, would be laid out to the same poses: skip it.
+        Canvas::LayoutMark& mark = c->layoutMark_;
+        Vec2 size = c->size();
+        if (mark.known && !mark.holdsCanvas && mark.stamp == world.layoutStamp() &&
+            mark.size == size)
+            continue;
+        int canvases = 0;
+        layoutTree(c->gameObject(), {}, canvases); // a canvas's own rectangle is its size
+        ++treesLaidOut_;
+        mark.known = true;
+        mark.holdsCanvas = canvases > 1;
+        mark.size = size;
     }
+    // The trees are disjoint and a layout writes only poses inside its own tree, so the stamp
+    // after the whole pass stands for every canvas in it, and for their order.
+    for (Canvas* c : order)
+        c->layoutMark_.stamp = world.layoutStamp();
+    orderStamp_ = world.layoutStamp();
 }
 
 UIGraphic* UiSystem::raycast(World& world, Vec2 screen) const {

@@ -3,6 +3,7 @@
 // the pointer to buttons and handlers in the pointer phase, and draws the canvases over the
 // world in increasing sortingOrder, each in hierarchy order (later siblings on top).
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -47,16 +48,26 @@ public:
 
     // The current press began over a UI element (games may ignore it for world input).
     bool pressStartedOnUi() const { return pressOnUi_; }
+    // How many canvas trees the last layout pass walked (the others were unchanged).
+    int treesLaidOut() const { return treesLaidOut_; }
 
 private:
-    // Fills `out` with canvases(world) (the layout pass keeps its list's room).
+    // Fills `out` with canvases(world).
     void collectCanvases(World& world, std::vector<Canvas*>& out) const;
+    // canvases(world), kept while the world's layout stamp (which activation, hierarchy and
+    // component changes touch), the set of canvases and their sorting orders stay the same.
+    const std::vector<Canvas*>& orderedCanvases(World& world) const;
     void press(World& world, Vec2 screen);
     void release(World& world, Vec2 screen);
 
     Ref<GameObject> pressTarget_;
     bool pressOnUi_ = false;
-    std::vector<Canvas*> layoutOrder_;
+    mutable std::vector<Canvas*> order_;
+    mutable std::vector<int> orderSorting_; // each canvas's sortingOrder when ordered
+    mutable uint64_t orderStamp_ = 0;
+    mutable size_t orderSetSize_ = 0;
+    mutable bool orderKnown_ = false;
+    int treesLaidOut_ = 0;
     std::unique_ptr<TextPainter> text_;
 };
 

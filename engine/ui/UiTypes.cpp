@@ -19,12 +19,7 @@ void registerUiTypes(Registry& registry) {
                {"MatchWidthOrHeight", "Expand", "Shrink", "ConstantPixelSize"})
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .field("constantScaleFactor", &Canvas::constantScaleFactor);
-    registry.add<UIRect>("UIRect")
-        .field("anchorMin", &UIRect::anchorMin)
-        .field("anchorMax", &UIRect::anchorMax)
-        .field("pivot", &UIRect::pivot)
-        .field("anchoredPosition", &UIRect::anchoredPosition)
-        .field("sizeDelta", &UIRect::sizeDelta);
+    UIRect::registerType(registry);
     registry.add<CanvasGroup>("CanvasGroup")
         .field("alpha", &CanvasGroup::alpha)
         .field("interactable", &CanvasGroup::interactable)

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "AnimTestWorld.h"
 #include "engine/Log.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneFile.h"
 
@@ -269,6 +273,62 @@ INSTANTIATE_TEST_SUITE_P(
         PoseCase{1, {2, 4}, 90, {2, 3}, {0, 0, 1, 0}, "Sprites/eye/open"},
         PoseCase{3, {2, 4}, 90, {2, 3}, {0, 0, 1, 0}, "Sprites/eye/open"})); // one-shots clamp
 
+// Values kept between frames (a finished one-shot, tracks whose keys all hold one value) must be
+// the clip sampled at the state's time, bit for bit, every frame, also after something else
+// wrote the animated properties.
+class KeptPose : public AnimatorTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KeptPose, IsTheClipSampledAtTheStateTimeEveryFrame) {
+    animator->play(GetParam());
+    const AnimationClip& clip = *world->system<AnimationSystem>()
+                                     ->library()
+                                     .controller("anim/test")
+                                     ->find(GetParam())
+                                     ->clip;
+    Transform& t = body->transform();
+    for (int frame = 0; frame < 90; ++frame) {
+        if (frame % 7 == 3) { // someone else moves what the animator owns
+            t.setLocalPosition({-8, 8, 0});
+            t.setLocalRotation(-1);
+            t.setLocalScale({5, 5, 1});
+            eyeSprite->setSprite("Sprites/other");
+        }
+        world->frame(1.0f / 30);
+        double length = clip.length;
+        float at = static_cast<float>(animator->isLooping()
+                                          ? std::fmod(double(animator->stateTime()), length)
+                                          : std::min(double(animator->stateTime()), length));
+        for (const AnimTrack& track : clip.tracks) {
+            float v[4];
+            track.sample(at, v);
+            auto same = [](float a, float b) {
+                return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+            };
+            switch (track.property) {
+            case AnimProperty::Position:
+                EXPECT_TRUE(same(t.localPosition().x, v[0]) && same(t.localPosition().y, v[1]))
+                    << "frame " << frame;
+                break;
+            case AnimProperty::Rotation:
+                EXPECT_TRUE(same(t.localRotation(), v[0])) << "frame " << frame;
+                break;
+            case AnimProperty::Scale:
+                EXPECT_TRUE(same(t.localScale().x, v[0]) && same(t.localScale().y, v[1]))
+                    << "frame " << frame;
+                break;
+            case AnimProperty::Sprite:
+                EXPECT_EQ(eyeSprite->sprite(), track.keyAt(at).sprite) << "frame " << frame;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(animator->isFinished(), !animator->isLooping());
+}
+
+INSTANTIATE_TEST_SUITE_P(OneShotAndHeld, KeptPose, ::testing::Values("pose", "held"));
+
 TEST_F(AnimatorTest, PoseFollowsTheClockWhilePlaying) {
     animator->play("pose");
     world->frame(1.0f / 60); // entry
@@ -281,9 +341,9 @@ TEST_F(AnimatorTest, ClipListNamesEachClipOnceWithItsLength) {
     std::vector<std::pair<std::string, float>> got;
     for (const auto& c : animator->clips())
         got.emplace_back(c.name, c.length);
-    std::vector<std::pair<std::string, float>> expected = {{"idle", 2.0f},  {"marks", 1.0f},
-                                                           {"pose", 1.0f},  {"burstClip", 0.3f},
-                                                           {"first", 0.2f}, {"second", 0.5f}};
+    std::vector<std::pair<std::string, float>> expected = {
+        {"idle", 2.0f},      {"marks", 1.0f}, {"pose", 1.0f},  {"held", 0.5f},
+        {"burstClip", 0.3f}, {"first", 0.2f}, {"second", 0.5f}};
     EXPECT_EQ(got, expected);
 }
 

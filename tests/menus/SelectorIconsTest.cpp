@@ -37,8 +37,8 @@ TEST_F(SelectorIcons, OnePerLevelNamedNumberedAndPlacedAlongThePath) {
         const auto* rect = o.getComponent<engine::UIRect>();
         ASSERT_NE(rect, nullptr);
         const engine::Vec2 want = maker->positionOf(n);
-        EXPECT_FLOAT_EQ(rect->anchoredPosition.x, want.x) << n;
-        EXPECT_FLOAT_EQ(rect->anchoredPosition.y, want.y) << n;
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().x, want.x) << n;
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().y, want.y) << n;
         // The references of the prefab point at this icon's own parts.
         ASSERT_TRUE(icon->picLock) << n;
         EXPECT_EQ(icon->picLock->parent(), &o) << n;

@@ -35,8 +35,8 @@ protected:
                    GameObject* parent = nullptr) {
         GameObject* o = world->createObject(name, parent ? parent : &canvas->gameObject());
         auto* r = o->addComponent<UIRect>();
-        r->anchoredPosition = at;
-        r->sizeDelta = size;
+        r->setAnchoredPosition(at);
+        r->setSizeDelta(size);
         auto* img = o->addComponent<UIImage>();
         img->color = color;
         return img;
@@ -159,7 +159,7 @@ TEST_F(UiDraw, TextUsesASystemFontAndItsAlignment) {
     ASSERT_TRUE(FontLibrary::locate(kDefaultFont, nullptr)) << "no DejaVu font on this machine";
     GameObject* o = world->createObject("label", &canvas->gameObject());
     auto* r = o->addComponent<UIRect>();
-    r->sizeDelta = {180, 120}; // pixels 10..189, 40..159
+    r->setSizeDelta({180, 120}); // pixels 10..189, 40..159
     auto* t = o->addComponent<UIText>();
     t->setText("Hi!");
     t->fontSize = 30;

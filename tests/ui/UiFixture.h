@@ -45,8 +45,8 @@ protected:
                             engine::GameObject* parent = nullptr) {
         engine::GameObject* o = world->createObject(name, parent ? parent : &canvas->gameObject());
         auto* r = o->addComponent<engine::UIRect>();
-        r->anchoredPosition = at;
-        r->sizeDelta = size;
+        r->setAnchoredPosition(at);
+        r->setSizeDelta(size);
         return r;
     }
     engine::UIButton* button(const std::string& name, engine::Vec2 at, engine::Vec2 size,
