@@ -1,6 +1,7 @@
 #include "engine/render/DrawContext.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/UprightQuads.h"
 
 #include <SDL.h>
 #include <cmath>
@@ -37,14 +38,17 @@ void DrawContext::drawTriangles(const Texture& texture, const std::vector<WorldV
         uv_[2 * i + 1] = vertices[i].uv.y;
         colors_[i] = static_cast<int>(packColor(vertices[i].color));
     }
+    indices_.assign(indices.begin(), indices.end());
+    separateUprightQuads(xy_, uv_, colors_, indices_);
+    const size_t count = colors_.size();
     if (list_) {
         DrawCommand c;
         c.texture = texture.texture;
         c.textureId = texture.id;
         c.owner = owner_;
         c.part = part_++;
-        list_->addGeometry(c, xy_.data(), uv_.data(), colors_.data(), vertices.size(),
-                           indices.data(), indices.size(), view_.width, view_.height);
+        list_->addGeometry(c, xy_.data(), uv_.data(), colors_.data(), count, indices_.data(),
+                           indices_.size(), view_.width, view_.height);
         return;
     }
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -54,8 +58,8 @@ void DrawContext::drawTriangles(const Texture& texture, const std::vector<WorldV
     }
     SDL_RenderGeometryRaw(sdl_, texture.texture, xy_.data(), 2 * sizeof(float),
                           reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(int),
-                          uv_.data(), 2 * sizeof(float), static_cast<int>(vertices.size()),
-                          indices.data(), static_cast<int>(indices.size()), sizeof(int));
+                          uv_.data(), 2 * sizeof(float), static_cast<int>(count), indices_.data(),
+                          static_cast<int>(indices_.size()), sizeof(int));
 }
 
 // A textured rectangle (any rotation, mirrored or not) as one copy: the renderer filters it

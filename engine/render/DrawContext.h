@@ -63,7 +63,7 @@ private:
     TextureCache& textures_;
     SpriteLibrary& sprites_;
     std::vector<float> xy_, uv_;
-    std::vector<int> colors_;
+    std::vector<int> colors_, indices_;
     DrawList* list_ = nullptr;
     const void* owner_ = nullptr;
     uint32_t part_ = 0;

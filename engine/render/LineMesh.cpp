@@ -49,7 +49,9 @@ void fan(Vec2 center, Vec2 from, Vec2 to, float radius, Color color, int extra, 
     v.push_back({center, color, {}});
     for (int i = 0; i <= steps; ++i) {
         float a = a0 + sweep * float(i) / float(steps);
-        v.push_back({center + Vec2{std::cos(a), std::sin(a)} * radius, color, {}});
+        // The ends exactly as the segments beside have them, not as cos and sin round them.
+        Vec2 d = i == 0 ? from : i == steps ? to : Vec2{std::cos(a), std::sin(a)};
+        v.push_back({center + d * radius, color, {}});
     }
     for (int i = 0; i < steps; ++i) {
         idx.push_back(c);
@@ -102,7 +104,11 @@ void buildLineMesh(const std::vector<Vec2>& input, const LineStyle& style,
         v.push_back({p[s] - normal[s] * ha, ca, {}});
         v.push_back({p[s + 1] - normal[s] * hb, cb, {}});
         v.push_back({p[s + 1] + normal[s] * hb, cb, {}});
-        for (int k : {0, 1, 2, 0, 2, 3})
+        // The points themselves too: a corner's fan starts there, and an edge passing through
+        // a corner without it would be snapped apart from the fan (a dot of background).
+        v.push_back({p[s], ca, {}});
+        v.push_back({p[s + 1], cb, {}});
+        for (int k : {0, 4, 5, 0, 5, 3, 4, 1, 2, 4, 2, 5})
             idx.push_back(base + k);
         Vec2 n = normal[s];
         fringe(p[s] + n * ha, p[s + 1] + n * hb, n, n, ca, cb, style.feather, v, idx);

@@ -1,5 +1,8 @@
 #include "objects/gadgets/ClassAutoMovePlatform.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/ClassMyObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
@@ -42,11 +45,43 @@ void ClassAutoMovePlatform::fixedUpdate() {
     isHit = false;
 }
 
+engine::Vec2 ClassAutoMovePlatform::travelDirection() const {
+    const engine::SliderJoint2D* j = sliderJoints.get();
+    if (!j || motor.motorSpeed == 0)
+        return {};
+    // The joint's speed is the rail's own relative to the platform, so the platform runs
+    // against the axis when the speed is positive.
+    const float a = j->angle() * engine::kDeg2Rad;
+    engine::Vec2 axis = j->transform().transformDirection({std::cos(a), std::sin(a)});
+    return motor.motorSpeed > 0 ? -axis : axis;
+}
+
+bool ClassAutoMovePlatform::isAhead(const engine::Collider2D& other) const {
+    engine::Bounds2D b = other.bounds();
+    for (const engine::Collider2D* c : gameObject().getComponentsInChildren<engine::Collider2D>()) {
+        if (!c->isTrigger() || !c->enabled())
+            continue;
+        // Where the obstacle lies in the sensor, not its centre: a long body reaches in from
+        // one side.
+        engine::Bounds2D s = c->bounds();
+        b.min = {std::max(b.min.x, s.min.x), std::max(b.min.y, s.min.y)};
+        b.max = {std::min(b.max.x, s.max.x), std::min(b.max.y, s.max.y)};
+        break;
+    }
+    engine::Vec2 centre = transform().position().xy();
+    return (b.center() - centre).dot(travelDirection()) > 0;
+}
+
 void ClassAutoMovePlatform::onTriggerStay(engine::Collider2D& other) {
     if (other.isTrigger())
         return;
     engine::GameObject& object = other.gameObject();
     if (!object.getComponent<ClassMyObject>() || object.getComponent<ClassAcorn>())
+        return;
+    // Only what it runs into turns it. The stop it has just turned at stays in the sensor
+    // until the platform has run clear of it, which at a slow speed takes longer than the
+    // count to a turn.
+    if (!isAhead(other))
         return;
     isHit = true;
     if (pauseTestLimit > kStepsBeforeTurn) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "BreakableWorld.h"
 #include "core/NotificationCenter.h"
@@ -172,6 +174,52 @@ TEST_F(Gadgets, TheSelfMovingPlatformTurnsBackAtAnObstacle) {
     EXPECT_GT(hi, 0.9f);
     EXPECT_LT(lo, -0.9f) << "it came back from the far stop";
     EXPECT_LT(hi, 1.5f) << "turned at the stop, not at the joint's limit";
+}
+
+// After each turn the platform must run off to the other stop, however slowly it runs: its
+// sensor still overlaps the stop it turned at for a while, which must not turn it again.
+TEST_F(Gadgets, TheSelfMovingPlatformLeavesEachStopAfterATurn) {
+    struct Case {
+        float speed;
+        float rotation; // of the whole gadget: 90 runs it up and down
+    };
+    for (Case c : {Case{0.3f, 0}, Case{0.6f, 0}, Case{1.0f, 0}, Case{1.6f, 0}, Case{0.6f, 90},
+                   Case{-0.6f, 0}}) {
+        engine::GameObject& o = prefab("Prefabs/Objects/Gadgets/AutoMovePlatform", {0, 0});
+        o.transform().setRotation(c.rotation);
+        auto& rail = *child(o, "rail").getComponent<engine::SliderJoint2D>();
+        rail.setMotor({c.speed, rail.motor().maxMotorTorque});
+        frames(2);
+        auto* platform = child(o, "platform").getComponent<ClassAutoMovePlatform>();
+        const float a = c.rotation * 3.14159265f / 180;
+        const engine::Vec2 axis{std::cos(a), std::sin(a)};
+        auto along = [&] {
+            engine::Vec2 p = platform->transform().position();
+            return p.x * axis.x + p.y * axis.y;
+        };
+        // Three runs from stop to stop (2.2 units each, and the six steps of each turn).
+        const int steps = static_cast<int>(3.5f * 2.3f / std::fabs(c.speed) * 60);
+        std::vector<float> turnsAt;
+        float last = platform->motor.motorSpeed;
+        for (int i = 0; i < steps; ++i) {
+            physicsSteps(1);
+            if (platform->motor.motorSpeed != last)
+                turnsAt.push_back(along());
+            last = platform->motor.motorSpeed;
+        }
+        std::string what =
+            "speed " + std::to_string(c.speed) + ", rotation " + std::to_string(c.rotation);
+        int awayFromStops = 0, twiceAtOneStop = 0;
+        for (size_t i = 0; i < turnsAt.size(); ++i) {
+            awayFromStops += std::fabs(turnsAt[i]) < 1.0f;
+            twiceAtOneStop += i > 0 && turnsAt[i] * turnsAt[i - 1] > 0;
+        }
+        EXPECT_GE(turnsAt.size(), 3u) << what;
+        EXPECT_EQ(awayFromStops, 0) << what << ": turns only at the stops";
+        EXPECT_EQ(twiceAtOneStop, 0) << what << ": each turn at the other stop than the one before";
+        world->destroy(&o);
+        frames(2);
+    }
 }
 
 TEST_F(Gadgets, AValveTurnsItsPlatformByItsMotorAsThePointerCircles) {

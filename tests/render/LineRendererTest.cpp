@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "RenderFixture.h"
 #include "engine/render/LineRenderer.h"
 
@@ -88,6 +91,72 @@ TEST_F(LineRendering, CornersAreRoundAndLoopsClose) {
     Image closed = renderFrame();
     EXPECT_TRUE(lit(closed, 50, 100));
     EXPECT_FALSE(lit(closed, 100, 100)); // an outline, not a fill
+}
+
+float distanceToPolyline(const std::vector<Vec3>& points, Vec2 p) {
+    float best = INFINITY;
+    for (size_t i = 1; i < points.size(); ++i) {
+        Vec2 a{points[i - 1].x, points[i - 1].y}, b{points[i].x, points[i].y};
+        Vec2 e = b - a;
+        float t = std::clamp((p - a).dot(e) / e.dot(e), 0.0f, 1.0f);
+        best = std::min(best, (p - (a + e * t)).magnitude());
+    }
+    return best;
+}
+
+// Lines through many corners, turning both ways by small and large angles: no pixel well inside
+// the band is left out (a corner's fan and the segments beside it meet at shared corners, not
+// in the middle of an edge, which the rasteriser snaps apart into dots of background).
+TEST_F(LineRendering, NoHolesAtCorners) {
+    open(400, 400);
+    makeCamera(2); // 100 px per unit
+    const std::vector<std::vector<Vec3>> lines = {{{-1.9f, 1.7f},
+                                                   {-1.1f, 1.66f},
+                                                   {-0.3f, 1.71f},
+                                                   {0.4f, 1.52f},
+                                                   {1.2f, 1.55f},
+                                                   {1.9f, 1.31f}},
+                                                  {{-1.9f, 0.9f},
+                                                   {-1.23f, 0.41f},
+                                                   {-0.57f, 0.83f},
+                                                   {0.21f, 0.37f},
+                                                   {0.93f, 0.91f},
+                                                   {1.87f, 0.44f}},
+                                                  {{-1.83f, -0.25f},
+                                                   {-0.61f, -0.13f},
+                                                   {-0.43f, -0.97f},
+                                                   {0.72f, -0.61f},
+                                                   {0.77f, -0.2f},
+                                                   {1.9f, -0.31f}},
+                                                  {{-1.9f, -1.43f},
+                                                   {-1.3f, -1.2f},
+                                                   {-0.7f, -1.43f},
+                                                   {-0.1f, -1.21f},
+                                                   {0.5f, -1.44f},
+                                                   {1.1f, -1.19f},
+                                                   {1.9f, -1.5f}}};
+    const float width = 0.12f;
+    for (const auto& points : lines) {
+        LineRenderer* line = makeLine(points);
+        line->setWidth(width, width);
+        line->numCornerVertices = 3;
+    }
+    Image f = renderFrame();
+    int inside = 0, holes = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 25; x < 375; ++x) { // clear of the ends, which are square here
+            Vec2 p{(float(x) + 0.5f - 200) / 100, (200 - float(y) - 0.5f) / 100};
+            float d = 1e9f;
+            for (const auto& points : lines)
+                d = std::min(d, distanceToPolyline(points, p));
+            if (d > width / 2 - 0.02f)
+                continue;
+            ++inside;
+            if (!lit(f, x, y) && holes++ < 5)
+                ADD_FAILURE() << "hole at " << x << "," << y;
+        }
+    EXPECT_GT(inside, 5000);
+    EXPECT_EQ(holes, 0);
 }
 
 TEST_F(LineRendering, LocalPointsMoveWithTheObject) {

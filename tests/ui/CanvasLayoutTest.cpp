@@ -341,6 +341,9 @@ TEST_F(Layout, AnUnchangedCanvasIsSkippedAndEveryKindOfChangeIsSeen) {
         world->screen() = {1280, 720};
         canvas->referenceResolution = {1920, 1080};
         Scene s = make("case" + std::to_string(n++));
+        // Kept apart: a change may destroy the panel's rectangle (its object stays).
+        GameObject* panelObject = &s.panel->gameObject();
+        GameObject* itemObject = &s.item->gameObject();
         ui->layout(*world);
         ui->layout(*world);
         EXPECT_EQ(ui->treesLaidOut(), 0) << c.what << ": nothing changed since the last pass";
@@ -363,8 +366,8 @@ TEST_F(Layout, AnUnchangedCanvasIsSkippedAndEveryKindOfChangeIsSeen) {
         }
         ui->layout(*world);
         EXPECT_EQ(ui->treesLaidOut(), 0) << c.what << ": settled again";
-        world->destroy(&s.panel->gameObject());
-        world->destroy(&s.item->gameObject());
+        world->destroy(panelObject);
+        world->destroy(itemObject);
         world->frame(1.0f / 60.0f);
     }
 }
