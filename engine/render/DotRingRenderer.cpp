@@ -147,11 +147,13 @@ void DotRingRenderer::draw(DrawContext& ctx) {
         const Kind& k = kinds[static_cast<size_t>(i) % kinds.size()];
         if (!k.texture)
             continue;
-        // On screen a copy lands on whole pixels (its corner and size truncated): its corner at
-        // the pixel nearest to where the dot's centre asks, a hair inside.
+        // On screen a copy lands on whole pixels (its corner and size truncated toward zero): its
+        // corner at the pixel nearest to where the dot's centre asks, a hair away from zero, and
+        // its size a hair over, so neither truncates to a pixel less.
         Vec2 c = view.toScreen(m.apply(localCentre(i)));
-        float left = std::round(c.x - k.w / 2) + kInside, top = std::round(c.y - k.h / 2) + kInside;
-        // The size a hair over too, so neither truncates to a pixel less.
+        float left = std::round(c.x - k.w / 2), top = std::round(c.y - k.h / 2);
+        left += left < 0 ? -kInside : kInside;
+        top += top < 0 ? -kInside : kInside;
         Vec2 lo = view.toWorld({left, top + k.h + 2 * kInside});
         Vec2 hi = view.toWorld({left + k.w + 2 * kInside, top});
         Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};

@@ -110,6 +110,33 @@ TEST_F(DotRing, SizesAndPicturesAreTakenInTurn) {
     EXPECT_NEAR(b.max.y, 0.55f, 1e-4f);
 }
 
+// A dot half off the frame's left or top edge keeps its place: only its visible half shows.
+TEST_F(DotRing, ADotOverTheEdgeKeepsItsPlace) {
+    open(200, 200);
+    makeCamera(1);
+    std::string square = solidSvg("square", 10, 10, "#ff0000");
+    for (Vec2 at : {Vec2{-1, 0}, Vec2{0, 1}, Vec2{0.5f, 0}}) {
+        DotRingRenderer* ring = makeRing({square}, 1, 0, 0, at);
+        Image frame = renderFrame();
+        int cx = static_cast<int>(std::lround(100 + at.x * 100));
+        int cy = static_cast<int>(std::lround(100 - at.y * 100));
+        for (int d = -6; d <= 5; ++d) {
+            bool inside = d >= -5 && d < 5; // the 10 px square spans [centre - 5, centre + 5)
+            int x = cx + d, y = cy + d;
+            if (x >= 0 && x < 200) {
+                EXPECT_EQ(near(frame.at(x, cy), 255, 0, 0), inside)
+                    << "column " << x << " at (" << at.x << ", " << at.y << ")";
+            }
+            if (y >= 0 && y < 200) {
+                EXPECT_EQ(near(frame.at(cx, y), 255, 0, 0), inside)
+                    << "row " << y << " at (" << at.x << ", " << at.y << ")";
+            }
+        }
+        ring->gameObject().setActive(false);
+        world->destroy(&ring->gameObject());
+    }
+}
+
 TEST_F(DotRing, ATurnRedrawsOnlyTheRingsBox) {
     open(320, 200);
     makeCamera(1); // 100 px per unit
