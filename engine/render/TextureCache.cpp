@@ -170,13 +170,18 @@ Texture TextureCache::sprite(const SpriteAsset& asset, float scale) {
     return {best->texture, best->width, best->height, best->id};
 }
 
-void TextureCache::fromDisk(const SpriteAsset& asset, float scale, Raster& r) const {
+bool TextureCache::readAndKey(const SpriteAsset& asset, float scale, Raster& r) {
     int w = std::max(1, int(std::ceil(asset.pixelWidth * scale)));
     int h = std::max(1, int(std::ceil(asset.pixelHeight * scale)));
     r.read = readBytes(asset.file, r.bytes);
-    if (!r.read)
+    if (r.read)
+        r.key = SpriteDiskCache::keyFor(r.bytes, w, h);
+    return r.read;
+}
+
+void TextureCache::fromDisk(const SpriteAsset& asset, float scale, Raster& r) const {
+    if (!readAndKey(asset, scale, r))
         return;
-    r.key = SpriteDiskCache::keyFor(r.bytes, w, h);
     r.surface = disk_.load(r.key);
     if (r.surface)
         r.bytes = std::string(); // only a rasterisation needs the file
@@ -187,12 +192,9 @@ void TextureCache::fromDiskToTexture(const SpriteAsset& asset, float scale, Rast
         fromDisk(asset, scale, r);
         return;
     }
-    int w = std::max(1, int(std::ceil(asset.pixelWidth * scale)));
-    int h = std::max(1, int(std::ceil(asset.pixelHeight * scale)));
-    r.read = readBytes(asset.file, r.bytes);
-    if (!r.read)
+    if (!readAndKey(asset, scale, r))
         return;
-    r.key = SpriteDiskCache::keyFor(r.bytes, w, h);
+    const int w = r.key.width, h = r.key.height;
     std::error_code ec;
     if (!std::filesystem::exists(disk_.fileFor(r.key), ec))
         return; // to be rasterised

@@ -119,6 +119,9 @@ private:
         SDL_Texture* texture = nullptr; // made from the surface ahead (a prepared picture)
         std::string error;
     };
+    // Reads the SVG file and keys its picture at `scale` for the disk cache; false when the file
+    // cannot be read.
+    static bool readAndKey(const SpriteAsset& asset, float scale, Raster& r);
     // The SVG at `scale` ready for a texture, from the disk cache; else `r` keeps the file for
     // rasterise().
     void fromDisk(const SpriteAsset& asset, float scale, Raster& r) const;

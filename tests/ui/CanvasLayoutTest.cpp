@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "UiFixture.h"
 
@@ -83,7 +84,20 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{1024, 768, 4.6f, ScreenMatchMode::Shrink, 0, 768.0f / 1080},
         ScaleCase{1280, 720, 4.275f, ScreenMatchMode::ConstantPixelSize, 0, 1.0f}));
 
-using Layout = testing_support::UiFixture;
+class Layout : public testing_support::UiFixture {
+protected:
+    // A panel near the canvas's top-right corner and an item stretched over its top-right
+    // quarter.
+    std::pair<UIRect*, UIRect*> panelWithItem(const std::string& name) {
+        UIRect* panel = element(name + " panel", {-250, -150}, {400, 200});
+        panel->setAnchorMin({1, 1});
+        panel->setAnchorMax({1, 1});
+        UIRect* item = element(name + " item", {-10, -5}, {-20, -10}, &panel->gameObject());
+        item->setAnchorMin({0.5f, 0.5f});
+        item->setAnchorMax({1, 1});
+        return {panel, item};
+    }
+};
 
 TEST_F(Layout, HundredCanvasUnitsPerWorldUnitAtTheReferenceHeight) {
     // 1080 canvas units tall over a camera of half-height 5.4.
@@ -172,17 +186,7 @@ TEST_F(Layout, TheRememberedScaleFollowsTheScreenAndTheCanvasFields) {
 
 TEST_F(Layout, EveryInputOfARectangleIsSeenByTheNextLayout) {
     UiSystem* ui = world->system<UiSystem>();
-    // A panel near the canvas's top-right corner and an item stretched over its top-right
-    // quarter.
-    auto make = [&](const std::string& name) {
-        UIRect* panel = element(name + " panel", {-250, -150}, {400, 200});
-        panel->setAnchorMin({1, 1});
-        panel->setAnchorMax({1, 1});
-        UIRect* item = element(name + " item", {-10, -5}, {-20, -10}, &panel->gameObject());
-        item->setAnchorMin({0.5f, 0.5f});
-        item->setAnchorMax({1, 1});
-        return std::pair{panel, item};
-    };
+    auto make = [&](const std::string& name) { return panelWithItem(name); };
     auto copyFields = [](const UIRect& from, UIRect& to) {
         to.setAnchorMin(from.anchorMin());
         to.setAnchorMax(from.anchorMax());
@@ -270,12 +274,7 @@ TEST_F(Layout, AnUnchangedCanvasIsSkippedAndEveryKindOfChangeIsSeen) {
         UIRect* inner;
     };
     auto make = [&](const std::string& name) {
-        UIRect* panel = element(name + " panel", {-250, -150}, {400, 200});
-        panel->setAnchorMin({1, 1});
-        panel->setAnchorMax({1, 1});
-        UIRect* item = element(name + " item", {-10, -5}, {-20, -10}, &panel->gameObject());
-        item->setAnchorMin({0.5f, 0.5f});
-        item->setAnchorMax({1, 1});
+        auto [panel, item] = panelWithItem(name);
         GameObject* plain = world->createObject(name + " plain", &panel->gameObject());
         UIRect* inner = element(name + " inner", {5, 5}, {10, 10}, plain);
         inner->setAnchorMin({1, 1});
