@@ -30,6 +30,6 @@ gp=$(printf '%s\n' "${gpu[@]}" | median)
 for k in "${!games[@]}"; do
   g=$(printf '%s\n' ${peaks[$k]} | median)
   awk -v name="${games[$k]}" -v g="$g" -v b="$b" -v gp="$gp" -v l="$level" 'BEGIN {
-    printf "memory %s: windowed level %d peak %.1f MB, bare SDL window %.1f MB, ratio %.2f (target <= 1.3); against the GL bare window %.1f MB: %.2f\n",
+    printf "memory %s: windowed level %d peak %.1f MB, bare SDL window drawing in software %.1f MB, ratio %.2f; against the bare window on SDL'\''s default (GL) renderer, the target'\''s reference, %.1f MB: %.2f (target <= 1.3)\n",
       name, l, g/1024, b/1024, g/b, gp/1024, g/gp }'
 done

@@ -51,7 +51,7 @@ for k in "${!games[@]}"; do
   read -r g gmin gmax < <(printf '%s\n' ${times[$k]} | stats)
   awk -v name="${games[$k]}" -v g="$g" -v gmin="$gmin" -v gmax="$gmax" -v b="$b" -v bmin="$bmin" \
     -v bmax="$bmax" -v gp="$gp" 'BEGIN {
-      printf "start-up %s: first menu frame %.1f ms (%.1f-%.1f), bare SDL window %.1f ms (%.1f-%.1f), ratio %.2f (target <= 2); against the GL bare window %.1f ms: %.2f\n",
+      printf "start-up %s: first menu frame %.1f ms (%.1f-%.1f), bare SDL window drawing in software %.1f ms (%.1f-%.1f), ratio %.2f; against the bare window on SDL'\''s default (GL) renderer, the target'\''s reference, %.1f ms: %.2f (target <= 2)\n",
         name, g/1000, gmin/1000, gmax/1000, b/1000, bmin/1000, bmax/1000, g/b, gp/1000, g/gp }'
 done
 if [ -s "$phases_file" ]; then
