@@ -40,7 +40,7 @@ Vec2 pictureSize(World& world, const std::string& path) {
 // the file cannot be read (the caller then draws the SVG as any sprite).
 const SpriteAsset* exactPicture(SpriteLibrary& library, const SpriteAsset& svg, int w, int h) {
     std::string name = svg.name + "@" + std::to_string(w) + "x" + std::to_string(h);
-    if (const SpriteAsset* made = library.find(name))
+    if (const SpriteAsset* made = library.registered(name))
         return made;
     SDL_RWops* rw = SDL_RWFromFile(svg.file.string().c_str(), "rb");
     if (!rw)

@@ -118,6 +118,11 @@ std::optional<SpriteAsset> SpriteLibrary::describeFile(const std::filesystem::pa
     return file.extension() == ".svg" ? describeSvg(file) : describePng(file);
 }
 
+const SpriteAsset* SpriteLibrary::registered(std::string_view name) const {
+    auto it = assets_.find(std::string(name));
+    return it != assets_.end() ? it->second.get() : nullptr;
+}
+
 const SpriteAsset* SpriteLibrary::find(std::string_view name) {
     auto it = assets_.find(std::string(name));
     if (it != assets_.end())

@@ -42,6 +42,10 @@ public:
     // exists (logged once per name). The pointer stays valid while the library lives.
     const SpriteAsset* find(std::string_view name);
 
+    // A picture registered under `name` with add(); nullptr otherwise (no file is looked for and
+    // nothing is logged).
+    const SpriteAsset* registered(std::string_view name) const;
+
     // Registers (or replaces) a picture under a name; sprite renderers and UI images can then
     // use the name as their sprite.
     const SpriteAsset& add(std::string name, Image image, float pixelsPerUnit = kPixelsPerUnit);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/Log.h"
 #include "engine/render/DotRingRenderer.h"
 #include "engine/render/RenderSystem.h"
 
@@ -65,6 +66,7 @@ TEST_F(DotRing, DotsSitWhereTheTurnedCirclePutsThem) {
     makeCamera(1);
     std::string red = dotSvg("red", 10, "#ff0000");
     std::string blue = dotSvg("blue", 10, "#0000ff");
+    engine::log::Capture logged; // the dots' own-size pictures are made, not looked for as files
     for (const Case& c : cases) {
         DotRingRenderer* ring = makeRing({red, blue}, c.count, c.radius, c.turn);
         Image frame = renderFrame();
@@ -86,6 +88,7 @@ TEST_F(DotRing, DotsSitWhereTheTurnedCirclePutsThem) {
             EXPECT_TRUE(near(gap, 0, 0, 0)) << c.what << " gap after dot " << i << describe(gap);
         }
         EXPECT_TRUE(near(pixelAt(frame, {0, 0}), 0, 0, 0)) << c.what;
+        EXPECT_EQ(logged.count("not found"), 0) << c.what;
         ring->gameObject().setActive(false);
         world->destroy(&ring->gameObject());
     }
