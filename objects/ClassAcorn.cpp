@@ -10,6 +10,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "objects/ClassPiggy.h"
@@ -87,6 +88,10 @@ void ClassAcorn::startTake() {
     if (isPhysic) {
         if (auto* c = gameObject().getComponent<engine::Collider2D>())
             world().destroy(c);
+        // Joints on the acorn go with its body (Box2D ends them with it): left behind they would
+        // try to make themselves again on an object without a body.
+        for (engine::Joint2D* j : gameObject().getComponents<engine::Joint2D>())
+            world().destroy(j);
         if (auto* b = gameObject().getComponent<engine::Rigidbody2D>())
             world().destroy(b);
         body.reset();

@@ -8,9 +8,11 @@
 
 #include "ObjectWorld.h"
 #include "core/Prefs.h"
+#include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/ClassLevelController.h"
@@ -137,6 +139,7 @@ TEST_F(AcornTest, RealEatingTakesTheCountToTheAward) {
 namespace {
 
 TEST_F(AcornTest, PhysicalAcornInReachIsTakenAndLosesItsBody) {
+    engine::log::Capture logged;
     piggy({0, 0});
     engine::GameObject* o = world->createObject("acorn");
     // Out of reach for its first frame, so its body can be looked at before it is taken.
@@ -145,6 +148,7 @@ TEST_F(AcornTest, PhysicalAcornInReachIsTakenAndLosesItsBody) {
     body->setGravityScale(0);
     o->addComponent<engine::CircleCollider2D>()->setRadius(0.05f);
     o->addComponent<engine::SpriteRenderer>()->setSprite("Sprites/Objects/acorn");
+    o->addComponent<engine::DistanceJoint2D>(); // held to the ground, as a bubble's or a pin's
     ClassAcorn* a = o->addComponent<ClassAcorn>();
     a->isPhysic = true;
     frames(1);
@@ -157,6 +161,10 @@ TEST_F(AcornTest, PhysicalAcornInReachIsTakenAndLosesItsBody) {
     frames(1);
     EXPECT_EQ(o->getComponent<engine::Rigidbody2D>(), nullptr);
     EXPECT_EQ(o->getComponent<engine::Collider2D>(), nullptr);
+    // Its joints go with the body, not left to look for one.
+    frames(3);
+    EXPECT_EQ(o->getComponent<engine::Joint2D>(), nullptr);
+    EXPECT_EQ(logged.count("has a joint but no Rigidbody2D"), 0);
 }
 
 } // namespace
